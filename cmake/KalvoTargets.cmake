@@ -1,0 +1,38 @@
+include(GNUInstallDirs)
+
+# A program that lives at the top of the install folder.
+function(kalvo_stage_program target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${KALVO_STAGE_DIR}
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} RUNTIME DESTINATION .)
+endfunction()
+
+# A PLC driver plug-in: a module named exactly after the driver (Orvane.so),
+# staged into dll/ and finding libDexmor one folder up.
+function(kalvo_stage_plugin target)
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${KALVO_STAGE_PLUGIN_DIR}
+    RUNTIME_OUTPUT_DIRECTORY ${KALVO_STAGE_PLUGIN_DIR}
+    BUILD_RPATH "$ORIGIN/.."
+    INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS ${target} LIBRARY DESTINATION dll RUNTIME DESTINATION dll)
+endfunction()
+
+# A GoogleTest executable registered with ctest. Tests find the staged install
+# folder through KALVO_TEST_STAGE_DIR and never touch the user's settings.
+function(kalvo_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  find_package(GTest REQUIRED)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE KALVO_TEST_STAGE_DIR="${KALVO_STAGE_DIR}"
+    KALVO_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALVO_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}-config"
+               LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
