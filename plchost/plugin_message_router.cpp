@@ -1,0 +1,36 @@
+#include "plugin_message_router.h"
+
+#include "common/install_paths.h"
+#include "common/user_interaction.h"
+#include "dexmor/dexmor.h"
+#include "message_style.h"
+#include "plugin_library.h"
+
+namespace kalvo {
+
+PluginMessageRouter::PluginMessageRouter(UserInteraction& ui)
+    : PluginMessageRouter(ui, InstallPaths::dexmorLibraryPath()) {}
+
+PluginMessageRouter::PluginMessageRouter(UserInteraction& ui, const std::string& dexmorPath)
+    : ui_(ui), dexmor_(std::make_unique<PluginLibrary>(dexmorPath)) {
+    if (auto setHandler =
+            dexmor_->function<DexmorSetMessageHandlerFn>(DEXMOR_SYM_SET_MESSAGE_HANDLER)) {
+        setHandler(&PluginMessageRouter::forward, this);
+        active_ = true;
+    }
+}
+
+PluginMessageRouter::~PluginMessageRouter() {
+    if (!active_) return;
+    if (auto setHandler =
+            dexmor_->function<DexmorSetMessageHandlerFn>(DEXMOR_SYM_SET_MESSAGE_HANDLER)) {
+        setHandler(nullptr, nullptr);
+    }
+}
+
+int PluginMessageRouter::forward(void* context, const char* text, unsigned style) {
+    auto* router = static_cast<PluginMessageRouter*>(context);
+    return static_cast<int>(router->ui_.show(messageFromStyle(text, style)));
+}
+
+}  // namespace kalvo
