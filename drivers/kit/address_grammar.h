@@ -9,7 +9,7 @@ namespace kalvo::drivers {
 // One plug-in's address syntax. Both operations report through the given
 // CDexmor, whose show-messages member the caller has already set.
 class AddressGrammar {
-public:
+  public:
     virtual ~AddressGrammar() = default;
     // On success fills `info` (allocating the encoded block with malloc) and
     // returns true; on failure shows its message and leaves `info` untouched.
