@@ -49,14 +49,15 @@ class AddressParser {
   public:
     AddressParser(CDexmor& dexmor, const char* text) : dexmor_(dexmor), cursor_(text) {}
 
-    std::optional<Failure> parse(ParsedAddress& parsed, bool wordOnly) {
+    // The host asks for words only, so a discrete area never passes.
+    std::optional<Failure> parse(ParsedAddress& parsed) {
         if (auto failure = unit(parsed)) return failure;
         const Mnemonic* mnemonic = nullptr;
         if (auto failure = letters(mnemonic)) return failure;
         if (auto failure = number(parsed)) return failure;
         parsed.area = findArea(mnemonic->typeCode, parsed.number);
         if (parsed.area == nullptr) return kInvalidAddress;
-        if (wordOnly && parsed.area->size != AreaSize::Word) return kKindMismatch;
+        if (parsed.area->size != AreaSize::Word) return kKindMismatch;
         return bitSuffix(*parsed.area);
     }
 
@@ -171,17 +172,8 @@ void format(const DecodedAddress& decoded, char* out) {
 }  // namespace
 
 bool TavlinGrammar::validate(CDexmor& dexmor, PLC_ADDRESS_INFO& info, char* text) const {
-    return validate(dexmor, info, text, true);
-}
-
-bool TavlinGrammar::validate(CDexmor& dexmor, PLC_ADDRESS_INFO& info, const char* text,
-                             bool wordOnly) const {
-    if (text == nullptr) {
-        dexmor.DisplayDLLErrorStrings(kInvalidAddress);
-        return false;
-    }
     ParsedAddress parsed;
-    if (auto failure = AddressParser(dexmor, text).parse(parsed, wordOnly)) {
+    if (auto failure = AddressParser(dexmor, text).parse(parsed)) {
         dexmor.DisplayDLLErrorStrings(*failure);
         return false;
     }
@@ -193,9 +185,7 @@ bool TavlinGrammar::validate(CDexmor& dexmor, PLC_ADDRESS_INFO& info, const char
     encode(parsed, block);
     info.encodedAddress = block;
     info.readOnly = parsed.area->readOnly ? 1 : 0;
-    // Reached only when the caller accepts discrete rows: say so rather than
-    // pass a coil off as a register.
-    info.bitAddress = parsed.area->size == AreaSize::Discrete ? 1 : 0;
+    info.bitAddress = 0;
     info.valid = 1;
     return true;
 }

@@ -9,10 +9,6 @@ class TavlinGrammar : public drivers::AddressGrammar {
   public:
     bool validate(CDexmor& dexmor, PLC_ADDRESS_INFO& info, char* text) const override;
     bool rebuild(CDexmor& dexmor, PLC_ADDRESS_INFO& info, char* out) const override;
-
-    // `wordOnly` is what a non-zero expected data kind asks for; the host
-    // always asks for words.
-    bool validate(CDexmor& dexmor, PLC_ADDRESS_INFO& info, const char* text, bool wordOnly) const;
 };
 
 }  // namespace kalvo::tavlin

@@ -30,6 +30,10 @@ inline constexpr char kCoilsLabel[] = "Coils per Message";
 inline constexpr char kTimeoutLabel[] = "Timeout Time ( 1-255 ) tenths of Second .";
 inline constexpr char kPollTimeLabel[] = "Poll Time ( 0-255 ) tenths of  second.";
 
+inline constexpr char kOk[] = "&OK";
+inline constexpr char kCancel[] = "&Cancel";
+inline constexpr char kHelp[] = "&Help";
+
 inline constexpr char kRtu[] = "RTU";
 inline constexpr char kNo[] = "No";
 inline constexpr char kYes[] = "Yes";
