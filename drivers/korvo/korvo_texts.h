@@ -56,6 +56,14 @@ inline constexpr Message kRebuildTestFailed{
 inline constexpr Message kEncodedBadTable{"Error T02_2:  Invalid Address Type", VY_MB_OK};
 inline constexpr Message kEncodedBadRegister{"Error T02_3:  Invalid Address ", VY_MB_OK};
 
+// Identity.
+inline constexpr const char* kManufacturer = "Korvo";
+inline constexpr const char* kModel = "";
+inline constexpr const char* kProtocolName = "Modbus";
+inline constexpr const char* kRevisionSuffix = " - Rev C";
+inline constexpr const char* kDriverImage = "KorvoModbus";
+inline constexpr const char* kHelpFile = "Korvo.hlp";
+
 // Attribute dialog.
 inline constexpr const char* kDialogTitle = "Korvo Attributes";
 inline constexpr const char* kEditorRevision = "Rev C";
@@ -81,7 +89,10 @@ inline constexpr const char* kYes = "Yes";
 inline constexpr const char* kNone = "None";
 inline constexpr const char* kOdd = "Odd";
 inline constexpr const char* kEven = "Even";
-inline constexpr const char* kOne = "One";
-inline constexpr const char* kTwo = "Two";
+inline constexpr const char* kRegisterCounts[] = {"4", "16", "32", "64"};
+inline constexpr const char* kCoilCounts[] = {"8", "16", "32", "64"};
+inline constexpr const char* kOk = "OK";
+inline constexpr const char* kCancel = "Cancel";
+inline constexpr const char* kHelp = "Help";
 
 }  // namespace kalvo::drivers::korvo::texts
