@@ -3,11 +3,11 @@
 namespace kalvo {
 
 MessageAnswer UserInteraction::showError(const std::string& text, MessageIcon icon) {
-    return show(Message{text, icon, MessageButtons::Ok, {}});
+    return show(Message{text, icon, MessageButtons::Ok, {}, {}});
 }
 
 MessageAnswer UserInteraction::ask(const std::string& text, MessageButtons buttons, MessageIcon icon) {
-    return show(Message{text, icon, buttons, {}});
+    return show(Message{text, icon, buttons, {}, {}});
 }
 
 MessageAnswer defaultAnswer(const Message& message) {

@@ -20,13 +20,21 @@ void fill(QComboBox* list, std::initializer_list<const char*> entries) {
 
 }  // namespace
 
-void CDexmor::InsertParityinCombo(QComboBox* list) const { fill(list, {"None", "Odd", "Even"}); }
+void CDexmor::InsertParityinCombo(QComboBox* list) const {
+    fill(list, {"None", "Odd", "Even"});
+}
 
-void CDexmor::InsertStopbitsinCombo(QComboBox* list) const { fill(list, {"One", "Two"}); }
+void CDexmor::InsertStopbitsinCombo(QComboBox* list) const {
+    fill(list, {"One", "Two"});
+}
 
-void CDexmor::InsertDatabitsInCombo(QComboBox* list) const { fill(list, {"Seven", "Eight"}); }
+void CDexmor::InsertDatabitsInCombo(QComboBox* list) const {
+    fill(list, {"Seven", "Eight"});
+}
 
-void CDexmor::InsertChecksumTypeInCombo(QComboBox* list) const { fill(list, {"BCC", "CRC"}); }
+void CDexmor::InsertChecksumTypeInCombo(QComboBox* list) const {
+    fill(list, {"BCC", "CRC"});
+}
 
 void CDexmor::InsertRS232422485inComboBox(QComboBox* list) const {
     fill(list, {"RS 232", "RS 422", "RS 485"});

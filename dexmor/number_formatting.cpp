@@ -36,7 +36,9 @@ void format(char* buffer, std::size_t size, std::uint32_t value, std::int32_t as
 }
 
 // Room for the digits, a sign and the terminator, as the header promises.
-std::size_t bufferSize(std::int32_t digits) { return static_cast<std::size_t>(digits) + 2; }
+std::size_t bufferSize(std::int32_t digits) {
+    return static_cast<std::size_t>(digits) + 2;
+}
 
 }  // namespace
 

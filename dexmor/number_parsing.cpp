@@ -21,14 +21,26 @@ struct Parsed {
     const char* message;
 };
 
-Parsed accepted(std::int64_t value) { return {true, value, nullptr}; }
-Parsed rejected(const char* message) { return {false, 0, message}; }
+Parsed accepted(std::int64_t value) {
+    return {true, value, nullptr};
+}
+Parsed rejected(const char* message) {
+    return {false, 0, message};
+}
 
 // White space as the C locale classifies it, whatever locale the host set.
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDecimal(char c) { return c >= '0' && c <= '9'; }
-bool isOctal(char c) { return c >= '0' && c <= '7'; }
-bool isHex(char c) { return isDecimal(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDecimal(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isOctal(char c) {
+    return c >= '0' && c <= '7';
+}
+bool isHex(char c) {
+    return isDecimal(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 std::string_view skipSpace(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -42,7 +54,9 @@ bool allOf(std::string_view text, bool (*digit)(char)) {
     return true;
 }
 
-bool isEmptyNumber(std::string_view text) { return text.empty() || text == "-"; }
+bool isEmptyNumber(std::string_view text) {
+    return text.empty() || text == "-";
+}
 
 // True when the text has the limit's length and sorts after it, byte by byte.
 bool beyondLimit(std::string_view text, std::string_view limit) {
@@ -111,14 +125,8 @@ struct Radix {
     const char* longNoNumber;
 };
 
-const Radix kUnsigned{10,
-                      isDecimal,
-                      texts::kWordNotUnsigned,
-                      texts::kWordNotUnsigned,
-                      10,
-                      "4294967295",
-                      texts::kLongNotUnsigned,
-                      texts::kLongNotUnsigned};
+const Radix kUnsigned{10, isDecimal,    texts::kWordNotUnsigned, texts::kWordNotUnsigned,
+                      10, "4294967295", texts::kLongNotUnsigned, texts::kLongNotUnsigned};
 const Radix kHex{16,
                  isHex,
                  texts::kWordNotHexDigits,
@@ -127,14 +135,8 @@ const Radix kHex{16,
                  {},  // eight hexadecimal digits always fit
                  texts::kLongNotHexDigits,
                  texts::kLongNoHexNumber};
-const Radix kOctal{8,
-                   isOctal,
-                   texts::kWordNotOctal,
-                   texts::kWordNotOctal,
-                   11,
-                   "37777777777",
-                   texts::kLongNotOctalDigits,
-                   texts::kLongNoOctalNumber};
+const Radix kOctal{8,  isOctal,       texts::kWordNotOctal,       texts::kWordNotOctal,
+                   11, "37777777777", texts::kLongNotOctalDigits, texts::kLongNoOctalNumber};
 
 const Radix& radixOf(DATA_TYPE type) {
     if (type == DT_HEX) return kHex;
@@ -227,7 +229,9 @@ void store(void* output, std::int64_t value) {
     std::memcpy(output, &narrowed, sizeof narrowed);
 }
 
-std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view viewOf(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
 
 }  // namespace
 
