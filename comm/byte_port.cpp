@@ -1,0 +1,7 @@
+#include "byte_port.h"
+
+namespace kalvo {
+
+TVyBytePort::~TVyBytePort() = default;
+
+}  // namespace kalvo
