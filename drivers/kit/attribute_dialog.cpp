@@ -4,11 +4,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -84,8 +83,6 @@ void AttributeDialog::buildWidgets() {
             &AttributeDialog::reject);
     connect(addButton("helpButton", spec_.helpCaption), &QPushButton::clicked, this,
             [this] { showHelp(); });
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [this] { showHelp(); });
 }
 
 QWidget* AttributeDialog::createControl(Control& control) {
@@ -275,6 +272,15 @@ void AttributeDialog::accept() {
 void AttributeDialog::reject() {
     if (spec_.cancelRewritesFile) file_.write(path_, set_);
     QDialog::reject();
+}
+
+// F1 reaches the dialog from any control that does not use the key itself.
+void AttributeDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AttributeDialog::showHelp() const {

@@ -9,6 +9,7 @@
 #include "drivers/kit/attribute_file.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -23,6 +24,9 @@ class AttributeDialog : public QDialog {
 
     void accept() override;
     void reject() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Control {
