@@ -31,8 +31,16 @@ function(kalvo_add_gtest target)
   target_compile_definitions(${target} PRIVATE KALVO_TEST_STAGE_DIR="${KALVO_STAGE_DIR}"
     KALVO_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${target}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALVO_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}-config"
-               LABELS "${ARG_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+  # The discovered tests get their properties as one flat list, so no value
+  # may itself be a list: one variable each through ENVIRONMENT and
+  # ENVIRONMENT_MODIFICATION, and LABELS only when there is one.
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "KALVO_CONFIG_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/${target}-config")
+  list(LENGTH ARG_LABELS label_count)
+  if(label_count GREATER 1)
+    message(FATAL_ERROR "kalvo_add_gtest(${target}): give at most one label")
+  elseif(label_count EQUAL 1)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${target} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()
