@@ -125,18 +125,36 @@ struct Radix {
     const char* longNoNumber;
 };
 
-const Radix kUnsigned{10, isDecimal,    texts::kWordNotUnsigned, texts::kWordNotUnsigned,
-                      10, "4294967295", texts::kLongNotUnsigned, texts::kLongNotUnsigned};
-const Radix kHex{16,
-                 isHex,
-                 texts::kWordNotHexDigits,
-                 texts::kWordNoHexNumber,
-                 8,
-                 {},  // eight hexadecimal digits always fit
-                 texts::kLongNotHexDigits,
-                 texts::kLongNoHexNumber};
-const Radix kOctal{8,  isOctal,       texts::kWordNotOctal,       texts::kWordNotOctal,
-                   11, "37777777777", texts::kLongNotOctalDigits, texts::kLongNoOctalNumber};
+const Radix kUnsigned{
+    .base = 10,
+    .digit = isDecimal,
+    .wordNotDigits = texts::kWordNotUnsigned,
+    .wordNoNumber = texts::kWordNotUnsigned,
+    .longMaxLength = 10,
+    .longLimit = "4294967295",
+    .longNotDigits = texts::kLongNotUnsigned,
+    .longNoNumber = texts::kLongNotUnsigned,
+};
+const Radix kHex{
+    .base = 16,
+    .digit = isHex,
+    .wordNotDigits = texts::kWordNotHexDigits,
+    .wordNoNumber = texts::kWordNoHexNumber,
+    .longMaxLength = 8,
+    .longLimit = {},  // eight hexadecimal digits always fit
+    .longNotDigits = texts::kLongNotHexDigits,
+    .longNoNumber = texts::kLongNoHexNumber,
+};
+const Radix kOctal{
+    .base = 8,
+    .digit = isOctal,
+    .wordNotDigits = texts::kWordNotOctal,
+    .wordNoNumber = texts::kWordNotOctal,
+    .longMaxLength = 11,
+    .longLimit = "37777777777",
+    .longNotDigits = texts::kLongNotOctalDigits,
+    .longNoNumber = texts::kLongNoOctalNumber,
+};
 
 const Radix& radixOf(DATA_TYPE type) {
     if (type == DT_HEX) return kHex;
