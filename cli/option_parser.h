@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvo::cli {
+
+struct OptionSpec {
+    std::string_view name;  // with its dashes: "--plc"
+    bool takesValue;
+};
+
+struct ParsedArguments {
+    std::map<std::string, std::string, std::less<>> options;  // flags map to ""
+    std::vector<std::string> positional;
+
+    bool has(std::string_view name) const { return options.find(name) != options.end(); }
+    std::optional<std::string> value(std::string_view name) const;
+};
+
+// Reads "--name", "--name VALUE" and "--name=VALUE" until "--" (dropped) or,
+// when stopAtPositional, the first positional argument; everything after that
+// is positional. An unknown option or a missing value fills `error`.
+std::optional<ParsedArguments> parseArguments(std::span<const std::string> args,
+                                              std::span<const OptionSpec> specs,
+                                              bool stopAtPositional, std::string& error);
+
+// A whole decimal number in [min, max], or nothing.
+std::optional<long> parseNumber(std::string_view text, long min, long max);
+
+}  // namespace kalvo::cli
