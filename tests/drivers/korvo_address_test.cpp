@@ -102,6 +102,9 @@ const AcceptedCase kAccepted[] = {
     {"247-c2047", {247, 3, 0x08, 0x00, 0}, 0, 0, "247-C2047"},
     {"012-fp0", {12, 3, 0x08, 0x01, 0}, 0, 0, "12-FP0"},
     {"  9-N0", {9, 3, 0x10, 0x01, 0}, 0, 0, "9-N0"},
+    // The Modbus number decides the table, whatever type the index came from.
+    {"0-O10000", {0, 1, 0, 1, 0}, 1, 1, "0-I0"},
+    {"x,4,43895,0", {0, 3, 0x0F, 0x38, 0}, 0, 0, "0-FP923"},
     // The station is checked as the number it converts to.
     {"0000-C5", {0, 3, 0, 6, 0}, 0, 0, "0-C5"},
     // 255 characters are still allowed in either form.

@@ -70,8 +70,6 @@ TEST_F(KorvoDialog, ShowsTheTwoGroupsWithTheirFieldsAndChoices) {
             QStringList items;  // empty for number fields
             const char* shown;
         };
-        const QString comms = "Communications Parameters";
-        const QString other = "Other Parameters";
         const QStringList noYes{"No", "Yes"};
         const Row rows[] = {
             {"baudRate",

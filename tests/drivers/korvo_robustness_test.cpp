@@ -168,14 +168,18 @@ TEST_F(KorvoRobustness, EveryKindOfBadDescriptorIsAnsweredWithinTheBuffer) {
 }
 
 // Every tag type over its whole index range, as a map value and as a normal form:
-// an accepted address's normal form validates to the same encoded block.
+// an accepted address that stays in its type's own Modbus table validates again,
+// from its normal form, to the same encoded block. (Large O, I and F indexes run
+// into the next table's numbers and rebuild under that table's names.)
 TEST_F(KorvoRobustness, AcceptedAddressesSurviveTheRoundTripThroughTheirNormalForm) {
     struct Type {
         int number;
         const char* name;
+        std::uint8_t table;
     };
-    const Type types[] = {{1, "I"}, {2, "F"}, {4, "O"}, {5, "C"}, {7, "N"}, {19, "FP"}};
-    int accepted = 0;
+    const Type types[] = {{1, "I", 1}, {2, "F", 0}, {4, "O", 0},
+                          {5, "C", 3}, {7, "N", 3}, {19, "FP", 3}};
+    int roundTrips = 0;
     for (const Type& type : types) {
         for (std::uint32_t index = 0; index <= 70000; index += (index < 9000 ? 1 : 997)) {
             for (const std::string& text :
@@ -188,11 +192,14 @@ TEST_F(KorvoRobustness, AcceptedAddressesSurviveTheRoundTripThroughTheirNormalFo
                     ASSERT_FALSE(capture_.messages.empty());
                     continue;
                 }
-                ++accepted;
                 std::string normal;
                 ASSERT_TRUE(plugin_->rebuildText(first.info, normal));
                 // Registers without a name rebuild as "<station>-0", which names nothing.
-                if (normal.find_first_of("CFINOP") == std::string::npos) continue;
+                if (first.info.encodedAddress[1] != type.table ||
+                    normal.find_first_of("CFINOP") == std::string::npos) {
+                    continue;
+                }
+                ++roundTrips;
                 OwnedAddressInfo second;
                 ASSERT_TRUE(plugin_->validateText(normal, second.info)) << normal;
                 EXPECT_EQ(0, std::memcmp(first.info.encodedAddress, second.info.encodedAddress, 5))
@@ -202,7 +209,7 @@ TEST_F(KorvoRobustness, AcceptedAddressesSurviveTheRoundTripThroughTheirNormalFo
             }
         }
     }
-    EXPECT_GT(accepted, 10000);
+    EXPECT_GT(roundTrips, 10000);
 }
 
 }  // namespace
