@@ -19,7 +19,7 @@ constexpr auto W = AreaSize::Word;
 // Searched top to bottom: where ranges overlap the earlier row wins, so the
 // last two rows only ever serve V7600-V7777.
 constexpr std::array kAreas{
-    //         type start   end      r/o    size bit    low     high    table               base
+    // type, octal range, read-only, size, bit suffix, Modbus low and high, table, base
     MemoryArea{0, 0, 01777, true, D, false, 12049, 13072, kDiscreteInputs, 10000},       // X
     MemoryArea{2, 040400, 040477, true, D, true, 12049, 13072, kDiscreteInputs, 10000},  // V
     MemoryArea{1, 0, 01777, false, D, false, 2049, 3072, kCoils, 0},                     // Y
