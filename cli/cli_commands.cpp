@@ -18,7 +18,9 @@ const Command kCommands[] = {KALVO_CLI_COMMANDS(KALVO_COMMAND_ENTRY)};
 
 }  // namespace
 
-std::span<const Command> commands() { return kCommands; }
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 const Command* findCommand(std::string_view name) {
     auto it = std::find_if(std::begin(kCommands), std::end(kCommands),

@@ -15,6 +15,8 @@ CliContext::CliContext(GlobalOptions options, UserInteraction& ui, std::FILE* ou
 
 CliContext::~CliContext() = default;
 
-const DriverCatalog& CliContext::catalog() const { return discovery_->catalog(); }
+const DriverCatalog& CliContext::catalog() const {
+    return discovery_->catalog();
+}
 
 }  // namespace kalvo::cli

@@ -25,7 +25,7 @@ struct GlobalOptions {
 // seam (stderr), stdout, and the installed drivers. Driver discovery starts
 // when the context is made and catalog() waits for it.
 class CliContext {
-public:
+  public:
     CliContext(GlobalOptions options, UserInteraction& ui, std::FILE* out = stdout);
     ~CliContext();
     CliContext(const CliContext&) = delete;
@@ -36,7 +36,7 @@ public:
     std::FILE* out() { return out_; }
     const DriverCatalog& catalog() const;
 
-private:
+  private:
     GlobalOptions options_;
     UserInteraction& ui_;
     std::FILE* out_;

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "cli_context.h"
 #include "cli_commands.h"
+#include "cli_context.h"
 #include "common/install_paths.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"

@@ -1,8 +1,8 @@
 // kalvoctl plcs: the installed drivers, one line each.
 #include <cstdio>
 
-#include "cli_context.h"
 #include "cli_commands.h"
+#include "cli_context.h"
 #include "exit_codes.h"
 #include "plchost/driver_catalog.h"
 #include "usage_error.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_context.h"
 #include "cli_commands.h"
+#include "cli_context.h"
 #include "common/stderr_interaction.h"
 #include "common/vy_exception.h"
 #include "exit_codes.h"
@@ -28,8 +28,8 @@ constexpr std::array<long, 5> kBaudRates{2400, 4800, 9600, 19200, 38400};
 int usage(const std::string& reason, const Command* command = nullptr) {
     if (!reason.empty()) std::fprintf(stderr, "kalvoctl: %s\n", reason.c_str());
     if (command) {
-        std::fprintf(stderr, "usage: kalvoctl [options] %.*s\n", static_cast<int>(command->usage.size()),
-                     command->usage.data());
+        std::fprintf(stderr, "usage: kalvoctl [options] %.*s\n",
+                     static_cast<int>(command->usage.size()), command->usage.data());
         return kExitUsage;
     }
     std::fprintf(stderr,
@@ -48,7 +48,8 @@ std::optional<GlobalOptions> globalOptions(const ParsedArguments& parsed, std::s
     options.quiet = parsed.has("--quiet");
     if (auto baud = parsed.value("--baud")) {
         auto number = parseNumber(*baud, 0, kBaudRates.back());
-        if (!number || std::find(kBaudRates.begin(), kBaudRates.end(), *number) == kBaudRates.end()) {
+        if (!number ||
+            std::find(kBaudRates.begin(), kBaudRates.end(), *number) == kBaudRates.end()) {
             error = "bad --baud: " + *baud;
             return std::nullopt;
         }

@@ -8,7 +8,7 @@ namespace kalvo::cli {
 // Thrown by a command that was called wrongly; kalvoctl prints the reason and
 // the command's usage line and exits with kExitUsage.
 class UsageError : public std::runtime_error {
-public:
+  public:
     explicit UsageError(const std::string& reason) : std::runtime_error(reason) {}
 };
 

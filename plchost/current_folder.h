@@ -8,13 +8,13 @@ namespace kalvo {
 // plug-in's Help button looks for its help file there) and restores the old
 // one afterwards. A folder that cannot be entered leaves the current one.
 class CurrentFolderChange {
-public:
+  public:
     explicit CurrentFolderChange(const std::string& folder);
     ~CurrentFolderChange();
     CurrentFolderChange(const CurrentFolderChange&) = delete;
     CurrentFolderChange& operator=(const CurrentFolderChange&) = delete;
 
-private:
+  private:
     std::string previous_;
     bool changed_ = false;
 };

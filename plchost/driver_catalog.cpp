@@ -24,9 +24,9 @@ const DriverEntry* DriverCatalog::find(std::uint8_t mfgCode, std::uint8_t modelC
 
 const DriverEntry& requireInstalledPlc(const DriverCatalog& catalog, int mfgCode, int modelCode) {
     const bool inRange = mfgCode >= 0 && mfgCode <= 255 && modelCode >= 0 && modelCode <= 255;
-    const DriverEntry* entry =
-        inRange ? catalog.find(static_cast<std::uint8_t>(mfgCode), static_cast<std::uint8_t>(modelCode))
-                : nullptr;
+    const DriverEntry* entry = inRange ? catalog.find(static_cast<std::uint8_t>(mfgCode),
+                                                      static_cast<std::uint8_t>(modelCode))
+                                       : nullptr;
     if (!entry) throw TVyException(host_texts::pluginNotInstalled(mfgCode, modelCode));
     return *entry;
 }

@@ -24,7 +24,7 @@ struct DriverEntry {
 // to a list position. Two plug-ins with the same codes are both listed; the
 // later one owns the key.
 class DriverCatalog {
-public:
+  public:
     void add(DriverEntry entry);
 
     const std::vector<DriverEntry>& entries() const { return entries_; }
@@ -32,7 +32,7 @@ public:
     std::optional<std::size_t> position(std::uint8_t mfgCode, std::uint8_t modelCode) const;
     const DriverEntry* find(std::uint8_t mfgCode, std::uint8_t modelCode) const;
 
-private:
+  private:
     std::vector<DriverEntry> entries_;
     std::map<std::pair<std::uint8_t, std::uint8_t>, std::size_t> index_;
 };

@@ -20,14 +20,16 @@ DriverCatalog discoverDrivers(const std::string& pluginFolder) {
 }
 
 DriverDiscovery::DriverDiscovery(std::string pluginFolder)
-    : result_(std::async(std::launch::async,
-                         [folder = std::move(pluginFolder)] { return discoverDrivers(folder); })
-                  .share()) {}
+    : result_(std::async(std::launch::async, [folder = std::move(pluginFolder)] {
+                  return discoverDrivers(folder);
+              }).share()) {}
 
 DriverDiscovery::~DriverDiscovery() {
     if (result_.valid()) result_.wait();
 }
 
-const DriverCatalog& DriverDiscovery::catalog() const { return result_.get(); }
+const DriverCatalog& DriverDiscovery::catalog() const {
+    return result_.get();
+}
 
 }  // namespace kalvo

@@ -14,7 +14,7 @@ DriverCatalog discoverDrivers(const std::string& pluginFolder);
 // waits for the worker; the catalog is never written after that, so readers
 // need no lock.
 class DriverDiscovery {
-public:
+  public:
     explicit DriverDiscovery(std::string pluginFolder);
     ~DriverDiscovery();
     DriverDiscovery(const DriverDiscovery&) = delete;
@@ -22,7 +22,7 @@ public:
 
     const DriverCatalog& catalog() const;
 
-private:
+  private:
     std::shared_future<DriverCatalog> result_;
 };
 

@@ -42,7 +42,9 @@ std::int32_t validationKind(std::int32_t dataType) {
 TVyPlcManager::TVyPlcManager(PluginLibrary* library, UserInteraction& ui)
     : library_(library), ui_(ui) {}
 
-bool TVyPlcManager::isLoaded() const { return library_ && library_->isLoaded(); }
+bool TVyPlcManager::isLoaded() const {
+    return library_ && library_->isLoaded();
+}
 
 bool TVyPlcManager::validateAndNormalise(AddressDescriptor& descriptor, std::string& text,
                                          std::int32_t access, std::int32_t dataType,
@@ -73,7 +75,8 @@ bool TVyPlcManager::validate(AddressDescriptor& descriptor, const std::string& t
     PLC_ADDRESS_INFO fresh = descriptor.info();
     fresh.encodedAddress = nullptr;
 
-    const bool parsed = validatePlc(&fresh, writable.data(), access, validationKind(dataType), 0, 0);
+    const bool parsed =
+        validatePlc(&fresh, writable.data(), access, validationKind(dataType), 0, 0);
     if (parsed && hostAccepts(fresh, access)) {
         descriptor.adopt(fresh, encodedLength);
         return true;
@@ -104,7 +107,8 @@ bool TVyPlcManager::validateIfPresent(AddressDescriptor& descriptor, const std::
 }
 
 std::string TVyPlcManager::rebuild(AddressDescriptor& descriptor) {
-    auto rebuildAddress = isLoaded() ? library_->function<ReBuildAddressFn>(PLC_SYM_REBUILD) : nullptr;
+    auto rebuildAddress =
+        isLoaded() ? library_->function<ReBuildAddressFn>(PLC_SYM_REBUILD) : nullptr;
     if (!rebuildAddress) return {};
     std::array<char, PLC_REBUILD_BUFFER_SIZE> out{};
     std::array<char, PLC_REBUILD_BUFFER_SIZE> spare{};
@@ -119,7 +123,9 @@ PLC_DETAILS TVyPlcManager::details() {
     return empty;
 }
 
-std::string TVyPlcManager::driverName() { return isLoaded() ? pluginDisplayName(*library_) : ""; }
+std::string TVyPlcManager::driverName() {
+    return isLoaded() ? pluginDisplayName(*library_) : "";
+}
 
 bool TVyPlcManager::createDefaultAttributeFile(const std::string& path) {
     auto create = isLoaded() ? library_->function<AtrPathFn>(PLC_SYM_ATR_CREATE_DEFAULT) : nullptr;

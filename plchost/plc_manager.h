@@ -17,7 +17,7 @@ class PluginLibrary;
 // moment of the call. Does not own the library. Plug-in messages reach the
 // user through the PluginMessageRouter; the host's own through `ui`.
 class TVyPlcManager {
-public:
+  public:
     TVyPlcManager(PluginLibrary* library, UserInteraction& ui);
     virtual ~TVyPlcManager() = default;
     TVyPlcManager(const TVyPlcManager&) = delete;
@@ -27,8 +27,8 @@ public:
 
     // Empty text: true at once. Otherwise validate; on success, unless keepText,
     // the text becomes the plug-in's rebuild of the descriptor.
-    bool validateAndNormalise(AddressDescriptor& descriptor, std::string& text,
-                              std::int32_t access, std::int32_t dataType, bool keepText);
+    bool validateAndNormalise(AddressDescriptor& descriptor, std::string& text, std::int32_t access,
+                              std::int32_t dataType, bool keepText);
     // ValidatePlc plus the host's own screens (P001, Z007, T002). The plug-in
     // fills a fresh descriptor, which replaces `descriptor` only on success.
     bool validate(AddressDescriptor& descriptor, const std::string& text, std::int32_t access,
@@ -52,11 +52,11 @@ public:
     // without touching the text; on success the descriptor is replaced.
     bool revalidate(AddressDescriptor& descriptor, const std::string& text, std::int32_t dataType);
 
-protected:
+  protected:
     PluginLibrary* library_;
     UserInteraction& ui_;
 
-private:
+  private:
     bool hostAccepts(const PLC_ADDRESS_INFO& info, std::int32_t access);
     bool runDialog(const std::string& path);
 };
@@ -64,11 +64,11 @@ private:
 // Loads a plug-in for the duration of one operation and unloads it after. A
 // failed load leaves isLoaded() false and every operation neutral.
 class TVyPlcManager2 : public TVyPlcManager {
-public:
+  public:
     TVyPlcManager2(const std::string& path, UserInteraction& ui);
     ~TVyPlcManager2() override;
 
-private:
+  private:
     std::unique_ptr<PluginLibrary> owned_;
 };
 

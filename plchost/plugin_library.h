@@ -10,7 +10,7 @@ namespace kalvo {
 // One load of a shared library (a plug-in or libDexmor). Several loads of the
 // same file share the code; it leaves memory when the last one is released.
 class PluginLibrary {
-public:
+  public:
     // `path` may name the file with or without the platform suffix.
     explicit PluginLibrary(const std::string& path);
     ~PluginLibrary();
@@ -29,7 +29,7 @@ public:
         return reinterpret_cast<Fn>(resolve(symbol));
     }
 
-private:
+  private:
     std::string path_;
     std::unique_ptr<QLibrary> library_;
     bool loaded_ = false;

@@ -13,7 +13,7 @@ class UserInteraction;
 // plug-ins (which link that same library) report through the handler installed
 // here. Only one router should be active at a time: Dexmor has one handler.
 class PluginMessageRouter {
-public:
+  public:
     explicit PluginMessageRouter(UserInteraction& ui);
     // Loads the library from `dexmorPath` instead of the install folder.
     PluginMessageRouter(UserInteraction& ui, const std::string& dexmorPath);
@@ -25,7 +25,7 @@ public:
     // messages then take Dexmor's default way (stderr).
     bool isActive() const { return active_; }
 
-private:
+  private:
     static int forward(void* context, const char* text, unsigned style);
 
     UserInteraction& ui_;

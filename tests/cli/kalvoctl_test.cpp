@@ -24,7 +24,8 @@ Outcome kalvoctl(const std::vector<std::string>& args) {
     process.start(QString::fromStdString(kStage + "/kalvoctl"), arguments);
     process.closeWriteChannel();
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "kalvoctl did not finish normally: " << process.errorString().toStdString();
+        ADD_FAILURE() << "kalvoctl did not finish normally: "
+                      << process.errorString().toStdString();
         return {-1, {}, {}};
     }
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
@@ -40,18 +41,25 @@ TEST(KalvoctlPlcs, ListsEveryInstalledDriverWithCodesNameAndPath) {
     const Outcome run = kalvoctl(staged({"plcs"}));
     const std::string dll = kStage + "/dll/";
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "34\t1\tKorvo  Modbus - Rev C\t" + dll + "Korvo.so\n"
-                       "1\t9\tAllen-Bradley SLC 500 DF1(Full Duplex) - Rev A\t" + dll + "Orvane.so\n"
-                       "1\t4\tAllen-Bradley SLC 500/MicroLogix DF1(Half Duplex) - Rev A\t" + dll +
-                       "Pellix.so\n"
-                       "1\t8\tAllen-Bradley MicroLogix DF1(Full Duplex) - Rev A\t" + dll + "Surrat.so\n"
-                       "31\t3\tVeltro  Modbus (Koyo addressing) - Rev B\t" + dll + "Tavlin.so\n");
+    EXPECT_EQ(run.out, "34\t1\tKorvo  Modbus - Rev C\t" + dll +
+                           "Korvo.so\n"
+                           "1\t9\tAllen-Bradley SLC 500 DF1(Full Duplex) - Rev A\t" +
+                           dll +
+                           "Orvane.so\n"
+                           "1\t4\tAllen-Bradley SLC 500/MicroLogix DF1(Half Duplex) - Rev A\t" +
+                           dll +
+                           "Pellix.so\n"
+                           "1\t8\tAllen-Bradley MicroLogix DF1(Full Duplex) - Rev A\t" +
+                           dll +
+                           "Surrat.so\n"
+                           "31\t3\tVeltro  Modbus (Koyo addressing) - Rev B\t" +
+                           dll + "Tavlin.so\n");
     EXPECT_EQ(run.err, "");
 }
 
 TEST(KalvoctlPlcs, AnInstallFolderWithoutPlugInsListsNothing) {
-    const Outcome run = kalvoctl({"--install-dir", "/nonexistent/kalvo", "--baud", "9600", "--yes",
-                              "--quiet", "plcs"});
+    const Outcome run = kalvoctl(
+        {"--install-dir", "/nonexistent/kalvo", "--baud", "9600", "--yes", "--quiet", "plcs"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -85,9 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, KalvoctlAddress,
     ::testing::Values(
         AddressCase{{"--plc", "1:9", "b3:4"}, 0, "B3:4\n", ""},
-        AddressCase{{"--plc", "1:9", "b3:4/2"}, 1, "",
+        AddressCase{{"--plc", "1:9", "b3:4/2"},
+                    1,
+                    "",
                     "Error Z007: Discrete addresses are not allowed here.\n"},
-        AddressCase{{"--plc", "1:9", "N8:0"}, 1, "",
+        AddressCase{{"--plc", "1:9", "N8:0"},
+                    1,
+                    "",
                     "Error T02_3:  Invalid Address (Invalid file number)\n"},
         AddressCase{{"b3:4", "--plc", "1:9", "--type", "0"}, 0, "B3:4\n", ""},
         AddressCase{{"--plc", "31:3", "V0"}, 1, "", "Error T002: Invalid Access Type\n"},
@@ -95,10 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{{"--plc", "31:3", "--access=1", "v2000"}, 0, "V02000\n", ""},
         AddressCase{{"--plc", "34:1", "x,5,12,y"}, 0, "0-C12\n", ""},
         // "--" lets a text start with a dash.
-        AddressCase{{"--plc", "1:4", "--", "-N7:0"}, 1, "",
+        AddressCase{{"--plc", "1:4", "--", "-N7:0"},
+                    1,
+                    "",
                     "Error T02_3:  Invalid Address (Invalid Slave Address).\n"},
         AddressCase{{"--plc", "1:9", ""}, 0, "\n", ""},
-        AddressCase{{"--plc", "7:7", "N7:0"}, 1, "",
+        AddressCase{{"--plc", "7:7", "N7:0"},
+                    1,
+                    "",
                     "Error P007: PLC dll for this PLC (Manufacturer ID : 7, Model ID : 7)\nnot "
                     "found in this system\n"}));
 

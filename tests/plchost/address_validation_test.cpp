@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const AddressCase& c) {
 }
 
 class AddressThroughHost : public ::testing::TestWithParam<AddressCase> {
-protected:
+  protected:
     void SetUp() override { hostUi().clear(); }
 };
 
@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Orvane", "B3/16", 0, 1, false, "B3/16", {kZ007}},
         AddressCase{"Orvane", "T4:0.DN", 0, 1, false, "T4:0.DN", {kZ007}},
         AddressCase{"Orvane", "T4:0.DN", 1, 1, false, "T4:0.DN", {kZ007}},
-        AddressCase{"Orvane", "N8:0", 0, 1, false, "N8:0",
+        AddressCase{"Orvane",
+                    "N8:0",
+                    0,
+                    1,
+                    false,
+                    "N8:0",
                     {"Error T02_3:  Invalid Address (Invalid file number)"}},
         AddressCase{"Pellix", "5-N7:0", 0, 1, true, "5-N7:0", {}},
         AddressCase{"Surrat", "I:10/3", 1, 1, false, "I:10/3", {kZ007}},
@@ -77,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Tavlin", "V0", 1, 1, true, "V00000", {}},
         AddressCase{"Tavlin", "V0", 0, 1, false, "V0", {kT002}},
         AddressCase{"Tavlin", "V400", 0, 1, false, "V400", {"Error T02_3:  Invalid Address."}},
-        AddressCase{"Tavlin", "X0", 0, 1, false, "X0",
+        AddressCase{"Tavlin",
+                    "X0",
+                    0,
+                    1,
+                    false,
+                    "X0",
                     {"Error T02_7:  Address type does not match Tag data type, or the address "
                      "is invalid."}},
         // Korvo: map values and normal forms; a coil is a bit.
@@ -101,7 +111,7 @@ std::ostream& operator<<(std::ostream& out, const AccessCase& c) {
 }
 
 class AccessRule : public ::testing::TestWithParam<AccessCase> {
-protected:
+  protected:
     void SetUp() override { hostUi().clear(); }
 };
 
@@ -130,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccessCase{"Korvo", "0-C12", 1, true}));
 
 class HostValidation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { hostUi().clear(); }
 };
 

@@ -19,9 +19,8 @@ struct PairCase {
 
 TEST(DexmorCompatibility, AnswersTheRuleForInstalledAndOtherPairs) {
     const PairCase cases[] = {
-        {1, 9, 1, 4, true},   {1, 9, 1, 8, true},    {1, 8, 1, 4, true},
-        {1, 6, 1, 9, false},  {31, 1, 31, 1, false}, {31, 3, 34, 1, false},
-        {1, 9, 31, 3, false}, {34, 1, 34, 1, false},
+        {1, 9, 1, 4, true},    {1, 9, 1, 8, true},    {1, 8, 1, 4, true},   {1, 6, 1, 9, false},
+        {31, 1, 31, 1, false}, {31, 3, 34, 1, false}, {1, 9, 31, 3, false}, {34, 1, 34, 1, false},
     };
     hostUi().clear();
     for (const auto& c : cases) {
@@ -40,9 +39,8 @@ TEST(DexmorCompatibility, WithoutDexmorShowsP002AndSaysNo) {
         test::InstallOverride elsewhere(empty.path());
         EXPECT_FALSE(isConvertibleThroughDexmor(hostUi(), 1, 9, 1, 4));
     }
-    ASSERT_EQ(hostUi().texts(),
-              std::vector<std::string>{"Error P002: Unable to load library : " +
-                                       InstallPaths::dexmorLibraryFileName()});
+    ASSERT_EQ(hostUi().texts(), std::vector<std::string>{"Error P002: Unable to load library : " +
+                                                         InstallPaths::dexmorLibraryFileName()});
     EXPECT_EQ(hostUi().messages().front().icon, MessageIcon::Stop);
 }
 

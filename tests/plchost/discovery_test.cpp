@@ -37,8 +37,9 @@ TEST(DriverDiscovery, LeavesOutWhatIsNoDriverAndKeepsFileNameOrder) {
 
     const DriverCatalog catalog = discoverDrivers(folder.pluginDir());
 
-    EXPECT_EQ(names(catalog), (std::vector<std::string>{"Veltro  Modbus (Koyo addressing) - Rev B",
-                                                        "Fixture Without Validation", kOrvaneName}));
+    EXPECT_EQ(names(catalog),
+              (std::vector<std::string>{"Veltro  Modbus (Koyo addressing) - Rev B",
+                                        "Fixture Without Validation", kOrvaneName}));
     ASSERT_EQ(catalog.entries().size(), 3u);
     EXPECT_EQ(catalog.entries()[2].path, folder.pluginDir() + "F-Orvane" + kSuffix);
     EXPECT_EQ(catalog.position(31, 3), 0u);

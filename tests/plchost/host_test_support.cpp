@@ -16,7 +16,7 @@ namespace {
 const char* const kDrivers[] = {"Orvane", "Pellix", "Surrat", "Tavlin", "Korvo"};
 
 class HostEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         folder_ = std::make_unique<InstallFolder>();
         for (const char* driver : kDrivers) {
@@ -61,8 +61,12 @@ InstallFolder::InstallFolder() {
                 root.filePath(QString::fromStdString(InstallPaths::dexmorLibraryFileName())));
 }
 
-std::string InstallFolder::path() const { return dir_.path().toStdString(); }
-std::string InstallFolder::pluginDir() const { return path() + "/dll/"; }
+std::string InstallFolder::path() const {
+    return dir_.path().toStdString();
+}
+std::string InstallFolder::pluginDir() const {
+    return path() + "/dll/";
+}
 
 void InstallFolder::linkPlugin(const std::string& driver, const std::string& fileName) {
     ASSERT_TRUE(QFile::link(QString::fromStdString(stagedPlugin(driver)),
@@ -75,7 +79,8 @@ void InstallFolder::copyPlugin(const std::string& driver, const std::string& fil
 }
 
 void InstallFolder::copyFile(const std::string& from, const std::string& fileName) {
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(from), QString::fromStdString(path() + "/" + fileName)))
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(from), QString::fromStdString(path() + "/" + fileName)))
         << from;
 }
 
@@ -85,10 +90,18 @@ void InstallFolder::writeFile(const std::string& fileName, const std::string& co
     file.write(content.data(), static_cast<qint64>(content.size()));
 }
 
-ScriptedInteraction& hostUi() { return environment->ui_; }
-InstallFolder& processInstallFolder() { return *environment->folder_; }
+ScriptedInteraction& hostUi() {
+    return environment->ui_;
+}
+InstallFolder& processInstallFolder() {
+    return *environment->folder_;
+}
 
-InstallOverride::InstallOverride(const std::string& folder) { InstallPaths::setOverride(folder); }
-InstallOverride::~InstallOverride() { InstallPaths::setOverride(processInstallFolder().path()); }
+InstallOverride::InstallOverride(const std::string& folder) {
+    InstallPaths::setOverride(folder);
+}
+InstallOverride::~InstallOverride() {
+    InstallPaths::setOverride(processInstallFolder().path());
+}
 
 }  // namespace kalvo::test

@@ -13,7 +13,7 @@ std::string stagedDexmor();
 
 // A throw-away install folder: dll/ and driver/ below it, libDexmor linked in.
 class InstallFolder {
-public:
+  public:
     InstallFolder();
     std::string path() const;
     std::string pluginDir() const;  // with the trailing separator
@@ -24,7 +24,7 @@ public:
     void copyFile(const std::string& from, const std::string& fileName);
     void writeFile(const std::string& fileName, const std::string& content);
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -36,7 +36,7 @@ InstallFolder& processInstallFolder();
 
 // Points the install folder elsewhere for one scope.
 class InstallOverride {
-public:
+  public:
     explicit InstallOverride(const std::string& folder);
     ~InstallOverride();
     InstallOverride(const InstallOverride&) = delete;

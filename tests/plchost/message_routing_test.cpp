@@ -84,8 +84,8 @@ TEST(PluginMessageRouter, APlugInSilencedOnceStaysSilentThroughTheHost) {
     EXPECT_TRUE(hostUi().texts().empty());
     // The host's own screens are not the plug-in's to silence.
     EXPECT_FALSE(plc.validate(descriptor, "B3:1/2", 0, 1));
-    EXPECT_EQ(hostUi().texts(), std::vector<std::string>{
-                                    "Error Z007: Discrete addresses are not allowed here."});
+    EXPECT_EQ(hostUi().texts(),
+              std::vector<std::string>{"Error Z007: Discrete addresses are not allowed here."});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using test::stagedPlugin;
 constexpr std::size_t kTimeoutOffset = 39;
 
 class SettingsDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::testApplication();
         hostUi().clear();
