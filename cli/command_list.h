@@ -2,6 +2,7 @@
 
 // Every kalvoctl command, one line each: name, the function in its own
 // command_<name>.cpp, and its usage line.
-#define KALVO_CLI_COMMANDS(X)  \
-    X("plcs", runPlcs, "plcs") \
-    X("address", runAddress, "address --plc MFG:MODEL [--type 0..3] [--access 0..2] TEXT")
+#define KALVO_CLI_COMMANDS(X)                                                              \
+    X("plcs", runPlcs, "plcs")                                                             \
+    X("address", runAddress, "address --plc MFG:MODEL [--type 0..3] [--access 0..2] TEXT") \
+    X("check", runCheck, "check PROJECT.kvx")
