@@ -1,0 +1,20 @@
+#include "sys_attr_command.h"
+
+#include "panel_codes.h"
+#include "payload_frames.h"
+#include "sys_attr_codec.h"
+
+namespace kalvo {
+
+TVyWriteSysAttrCmd::TVyWriteSysAttrCmd(const TVyPanel& panel)
+    : TVyXCmd(command_code::WriteSystemAttributes), panel_(panel) {}
+
+TVyTraceMask TVyWriteSysAttrCmd::traceMask() const {
+    return localPasswordMask();
+}
+
+void TVyWriteSysAttrCmd::fillPayload(FrameBuffer& frame) const {
+    putCommandPayload(frame, encodeSystemAttributes(panel_));
+}
+
+}  // namespace kalvo
