@@ -1,0 +1,7 @@
+// The reply factory and its decoder for reply code reply_code::Message.
+#include "comm/panel_codes.h"
+#include "reply_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return kalvo::fuzz::replyTarget(kalvo::reply_code::Message, data, size);
+}
