@@ -45,22 +45,25 @@ bool ProjectDocument::open(const std::string& path) {
         WaitCursor wait(ui_);
         if (!tagMaps_->checkAfterOpen(*project)) return false;
     }
-    revalidateAddresses(*project);
+    // Every descriptor comes from the plug-in installed now; the texts stay.
+    project->reloadPlugin();
+    if (checkingPlugin(*project)) project->visitAddresses([](TVyTag& tag) { tag.revalidate(); });
     project_ = std::move(project);
     pathName_ = path;
     modified_ = false;
     return true;
 }
 
-// Every descriptor comes from the plug-in installed now; the stored texts stay.
-void ProjectDocument::revalidateAddresses(TVyProject& project) {
-    PlcPlugin* plugin = project.reloadPlugin();
-    // A plug-in that cannot tell its address length cannot check addresses
-    // either; asking it once per address would only repeat one message.
+// The project's plug-in, when it can check addresses; the project then takes
+// its encoded address length. A plug-in that cannot tell that length cannot
+// check addresses either, and asking it once per address would only repeat
+// one message.
+PlcPlugin* ProjectDocument::checkingPlugin(TVyProject& project) {
+    PlcPlugin* plugin = project.plugin();
     const std::int32_t length = plugin ? plugin->encodedAddressLength() : 0;
-    if (length <= 0) return;
+    if (length <= 0) return nullptr;
     project.plc().encodedAddressLength = length;
-    project.visitAddresses([](TVyTag& tag) { tag.revalidate(); });
+    return plugin;
 }
 
 bool ProjectDocument::writeFile(const std::string& path, const TVyProject& project) {
@@ -112,8 +115,11 @@ bool ProjectDocument::importConfiguration(const std::string& path) {
         ui_.showError(model_texts::kImportInvalidFile);
         return false;
     }
-    const TVyPanel& placed = project_->putPanelCopy(*imported.panels().front());
+    TVyPanel& placed = project_->putPanelCopy(*imported.panels().front());
     project_->portTable().setModel(placed.port(), placed.model());
+    // An exported file carries no encoded addresses: the panel gets them from
+    // this project's plug-in, or a transfer would send empty ones.
+    if (checkingPlugin(*project_)) placed.visitAddresses([](TVyTag& tag) { tag.revalidate(); });
     modified_ = true;
     return true;
 }

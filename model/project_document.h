@@ -7,6 +7,7 @@
 
 namespace kalvo {
 
+class PlcPlugin;
 class PlcServices;
 class TagMapServices;
 class TVyProject;
@@ -41,14 +42,15 @@ class ProjectDocument {
     // project without a PLC. The document does not change.
     bool exportConfiguration();
     bool exportConfiguration(const std::string& path);
-    // Puts the first panel of an exported file in place of the current panel.
+    // Puts the first panel of an exported file in place of the current panel
+    // and fills its descriptors from this project's plug-in.
     bool importConfiguration(const std::string& path);
 
     CompletenessReport checkCompleteness() const;
 
   private:
     bool writeFile(const std::string& path, const TVyProject& project);
-    void revalidateAddresses(TVyProject& project);
+    PlcPlugin* checkingPlugin(TVyProject& project);
 
     UserInteraction& ui_;
     PlcServices* plc_;
