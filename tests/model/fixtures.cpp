@@ -34,6 +34,15 @@ void installFixturePlcs(FakePlcServices& services) {
     services.install(34, 1, "Korvo Control Runtime Modbus RTU - Rev C", dll + "Korvo");
 }
 
+std::string writeTagNameProject(const std::string& folder, const std::string& mapPath) {
+    const std::string bytes =
+        replaceLine(readFixture("good/tag_name_mode.kvx"), "C:\\Kalvo\\Project\\plant.map",
+                    mapPath.empty() ? fixturePath("good/plant.map") : mapPath);
+    const std::string path = folder + "/tag_name_mode.kvx";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
 std::string replaceLine(std::string bytes, const std::string& from, const std::string& to) {
     const std::string needle = "\r\n" + from + "\r\n";
     const auto at = bytes.find(needle);

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,13 @@ struct Outcome {
     std::string err;
 };
 
-Outcome check(const std::string& file) {
+Outcome check(const std::string& file, bool yes = false) {
     QProcess process;
     const std::string stage = KALVO_TEST_STAGE_DIR;
-    process.start(
-        QString::fromStdString(stage + "/kalvoctl"),
-        {"--install-dir", QString::fromStdString(stage), "check", QString::fromStdString(file)});
+    QStringList arguments{"--install-dir", QString::fromStdString(stage)};
+    if (yes) arguments << "--yes";
+    arguments << "check" << QString::fromStdString(file);
+    process.start(QString::fromStdString(stage + "/kalvoctl"), arguments);
     process.closeWriteChannel();
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "kalvoctl did not finish: " << process.errorString().toStdString();
@@ -35,8 +38,13 @@ Outcome check(const std::string& file) {
 const std::string kZ002 = "Error Z002: You are trying to read from an invalid file\n";
 
 TEST(KalvoctlCheckTest, GoodFilesOpen) {
+    QTemporaryDir folder;
     for (const auto& name : test::goodFixtures()) {
-        const Outcome run = check(test::fixturePath("good/" + name));
+        // The tag-name project must name a map file that is there.
+        const std::string file = name == "tag_name_mode.kvx"
+                                     ? test::writeTagNameProject(folder.path().toStdString())
+                                     : test::fixturePath("good/" + name);
+        const Outcome run = check(file);
         EXPECT_EQ(run.exitCode, 0) << name;
         EXPECT_EQ(run.err, "") << name;
         EXPECT_EQ(run.out, "") << name;
@@ -71,6 +79,41 @@ TEST(KalvoctlCheckTest, RejectedFilesPrintExactlyTheirMessages) {
         EXPECT_EQ(run.err, err) << file;
         EXPECT_EQ(run.out, "") << file;
     }
+}
+
+TEST(KalvoctlCheckTest, ATagNameProjectWhoseMapFileIsMissing) {
+    const Outcome run = check(test::fixturePath("good/tag_name_mode.kvx"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "Error T004: Unable to open tag map file : C:\\Kalvo\\Project\\plant.map\nPlease "
+              "choose the map file\n" +
+                  kZ002);
+}
+
+TEST(KalvoctlCheckTest, ATagNameProjectWhoseMapLacksATagOpensOnlyWhenTheUserAgrees) {
+    QTemporaryDir folder;
+    const std::string map = folder.filePath("short.map").toStdString();
+    {
+        std::ofstream out(map, std::ios::binary);
+        // plant.map without Line_2.
+        std::ifstream in(test::fixturePath("good/plant.map"), std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("Line_2,", 0) != 0) out << line << '\n';
+        }
+    }
+    const std::string project = test::writeTagNameProject(folder.path().toStdString(), map);
+    const std::string question =
+        "There are incompatiblities existing in the tag map file\n(" + map +
+        ") associated with this project.\n\nContinue?\n\nYes will clear all unresolved tags from "
+        "the project.\n";
+
+    const Outcome refused = check(project);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, question);
+
+    const Outcome agreed = check(project, true);
+    EXPECT_EQ(agreed.exitCode, 0);
+    EXPECT_EQ(agreed.err, question);
 }
 
 TEST(KalvoctlCheckTest, CheckTakesExactlyOneFile) {

@@ -16,6 +16,7 @@
 #include "plchost/driver_discovery.h"
 #include "plchost/model_plc_services.h"
 #include "plchost/plugin_message_router.h"
+#include "tagmap/korvo_tag_map_services.h"
 
 namespace kalvo {
 namespace {
@@ -86,6 +87,7 @@ TEST_F(RealPluginTest, EveryGoodFixtureOpensAndSavesBackWithTheInstalledPlc) {
     ASSERT_TRUE(router_.isActive());
     for (const auto& name : test::goodFixtures()) {
         SCOPED_TRACE(name);
+        if (name == "tag_name_mode.kvx") continue;  // its map file: the next test
         const StoredPlc& stored = storedPlcs().at(plcOfFixture().at(name));
         const DriverEntry* installed =
             discovery_->catalog().find(stored.manufacturer, stored.model);
@@ -103,6 +105,32 @@ TEST_F(RealPluginTest, EveryGoodFixtureOpensAndSavesBackWithTheInstalledPlc) {
         expected = test::replaceLine(expected, stored.path, installed->path);
         EXPECT_EQ(writeProject(project), expected);
     }
+}
+
+TEST_F(RealPluginTest, ATagNameProjectReadsItsMapAndKeepsItsTexts) {
+    const std::string path = test::writeTagNameProject(::testing::TempDir());
+    KorvoTagMapServices tagMaps(ui_);
+    ProjectDocument document(ui_, &services_, &tagMaps);
+    ASSERT_TRUE(document.open(path));
+    EXPECT_EQ(ui_.texts(), std::vector<std::string>{});
+    const TVyProject& project = *document.project();
+    EXPECT_EQ(project.tagMaps().general.entries.at("Tank_Level"), "D,5,12,0");
+    EXPECT_EQ(project.tagMaps().general.headerLine1, "Korvo tag map");
+    EXPECT_EQ(project.tagMaps().setPoint.entries.count("Spare_Setpoint"), 1u);
+    const auto& item = project.panels()[0]->messages()[0].dataItem1();
+    EXPECT_EQ(item.address(), "D,5,12,0") << "the map's text, not the plug-in's 0-C12";
+    EXPECT_EQ(item.descriptor().encoded(), (std::vector<std::uint8_t>{0, 3, 0, 13, 0}));
+
+    const StoredPlc& stored = storedPlcs().at("Korvo");
+    const DriverEntry* installed = discovery_->catalog().find(34, 1);
+    ASSERT_NE(installed, nullptr);
+    std::string expected = test::readFixture("good/tag_name_mode.kvx");
+    expected = test::replaceLine(expected, stored.name, installed->name);
+    expected = test::replaceLine(expected, stored.path, installed->path);
+    expected = test::replaceLine(expected, "C:\\Kalvo\\Project\\plant.map",
+                                 test::fixturePath("good/plant.map"));
+    EXPECT_EQ(writeProject(project), expected);
+    std::remove(path.c_str());
 }
 
 TEST_F(RealPluginTest, OpeningFillsEveryDescriptorFromThePlugin) {
