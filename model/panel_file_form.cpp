@@ -1,4 +1,6 @@
 // A panel's section of the project file.
+#include <algorithm>
+
 #include "model/line_reader.h"
 #include "model/line_writer.h"
 #include "model/panel.h"
@@ -33,6 +35,8 @@ bool TVyPanel::read(LineReader& in, UserInteraction& ui) {
     firstLocalMessage_ = in.nextNumber();
     const std::int32_t count = in.nextNumber();
     messages_.clear();
+    // A hint only: the count itself is not trusted.
+    messages_.reserve(static_cast<std::size_t>(std::clamp(count, 0, kMaxMessagesPerPanel)));
     for (std::int32_t i = 0; i < count; ++i) {
         // Every message takes at least one line: a count beyond the end of
         // the file is a damaged file, not a reason to go on reading nothing.

@@ -31,9 +31,9 @@ bool readPanels(LineReader& in, TVyProject& project, UserInteraction& ui) {
         if (in.atEnd()) return false;
         // Only a panel read whole joins the project: an import takes the
         // panels of a file that fails later, never a half-read one.
-        TVyPanel panel(&project, panel_model::VyDuo);
-        if (!panel.read(in, ui)) return false;
-        project.addPanel(panel.model()) = panel;
+        auto panel = std::make_unique<TVyPanel>(&project, panel_model::VyDuo);
+        if (!panel->read(in, ui)) return false;
+        project.panels().push_back(std::move(panel));
     }
     return true;
 }

@@ -1,0 +1,142 @@
+// Opens and saves the largest project the program allows — five panels, 256
+// messages each, 300 addresses each — through the project document with the
+// staged Orvane plug-in, and prints the times and the peak memory. Not a test:
+// nothing here fails on a figure.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/install_paths.h"
+#include "common/scripted_interaction.h"
+#include "model/project.h"
+#include "model/project_document.h"
+#include "peak_memory.h"
+#include "plchost/driver_catalog.h"
+#include "plchost/driver_discovery.h"
+#include "plchost/model_plc_services.h"
+#include "plchost/plugin_message_router.h"
+
+namespace kalvo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 20;
+constexpr int kItem2Messages = 38;  // 6 fixed + 256 + 38 = 300 addresses
+
+// Every panel a four-line panel with all fixed addresses and 256 messages,
+// each with data item 1 and the first 38 also with data item 2.
+void fillMaximalProject(TVyProject& project, const DriverEntry& plc) {
+    project.setSystemKind(TVyProject::kMultiPanel);
+    project.plc().name = plc.name;
+    project.plc().path = plc.path;
+    project.plc().encodedAddressLength = 7;
+    project.plc().attributes = {plc.mfgCode, plc.modelCode};
+    project.plc().attributes.resize(41, 0);
+    int address = 0;
+    auto next = [&address]() { return "N7:" + std::to_string(address++ % 256); };
+    for (int port = 1; port <= kMaxPanels; ++port) {
+        project.portTable().setModel(port, panel_model::VyQuad);
+        TVyPanel& panel = project.addPanel(panel_model::VyQuad);
+        panel.setPort(port);
+        panel.buttonsLeds().ledWord().setAddressText(next());
+        panel.buttonsLeds().buttonWord().setAddressText(next());
+        for (auto& line : panel.lineRegisters()) line.setAddressText(next());
+        for (int i = 0; i < kMaxMessagesPerPanel; ++i) {
+            TVyMessage& message = panel.addMessage();
+            message.setNumber(i + 1);
+            message.setPlcMessage(true);
+            const bool second = i < kItem2Messages;
+            message.setText(second ? "M \xFF\xFF\xFF\xFF\xFF \xFE\xFE\xFE\xFE\xFE"
+                                   : "Message \xFF\xFF\xFF\xFF\xFF");
+            message.dataItem1().setAddressText(next());
+            message.dataItem1().options().rangeGiven = true;
+            if (second) message.dataItem2().setAddressText(next());
+        }
+        panel.setFirstLocalMessageNumber(kMaxMessagesPerPanel + 1);
+    }
+    project.portTable().setSelectedPort(1);
+}
+
+struct Figures {
+    double min = 0;
+    double median = 0;
+};
+
+Figures summarise(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int run(const std::string& stage) {
+    InstallPaths::setOverride(stage);
+    ScriptedInteraction ui;
+    PluginMessageRouter router(ui);
+    DriverDiscovery discovery(stage + "/dll/");
+    const DriverEntry* orvane = discovery.catalog().find(1, 9);
+    if (!orvane) {
+        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", stage.c_str());
+        return 1;
+    }
+    ModelPlcServices services(
+        [&discovery]() -> const DriverCatalog& { return discovery.catalog(); }, ui);
+
+    const fs::path folder = fs::temp_directory_path() / "kalvo-model-bench";
+    fs::create_directories(folder);
+    const std::string path = (folder / "maximal.kvx").string();
+
+    ProjectDocument source(ui, &services);
+    fillMaximalProject(*source.project(), *orvane);
+    int addresses = 0;
+    for (const auto& panel : source.project()->panels()) addresses += panel->addressCount();
+
+    std::vector<double> saves, opens;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        if (!source.save(path)) return 1;
+        saves.push_back(millisecondsSince(start));
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        ProjectDocument document(ui, &services);
+        const auto start = Clock::now();
+        if (!document.open(path)) return 1;
+        opens.push_back(millisecondsSince(start));
+    }
+    if (!ui.texts().empty()) {
+        std::fprintf(stderr, "unexpected message: %s\n", ui.texts().front().c_str());
+        return 1;
+    }
+
+    const auto save = summarise(saves);
+    const auto open = summarise(opens);
+    std::printf("maximal project: %zu panels, %d addresses, %ju bytes on disk\n",
+                source.project()->panels().size(), addresses,
+                static_cast<std::uintmax_t>(fs::file_size(path)));
+    std::printf("save (write beside, rename over): min %.2f ms, median %.2f ms  (target < 50 ms)\n",
+                save.min, save.median);
+    std::printf(
+        "open (read, PLC lookup, revalidate every address): min %.2f ms, median %.2f ms  "
+        "(target < 50 ms)\n",
+        open.min, open.median);
+    std::printf("peak memory: %.1f MB  (target < 30 MB)\n",
+                static_cast<double>(peakResidentBytes()) / (1024.0 * 1024.0));
+    fs::remove_all(folder);
+    return 0;
+}
+
+}  // namespace kalvo::bench
+
+int main(int argc, char** argv) {
+    const std::string stage = argc > 1 ? argv[1] : KALVO_BENCH_STAGE_DIR;
+    return kalvo::bench::run(stage);
+}
