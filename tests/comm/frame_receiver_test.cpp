@@ -36,6 +36,11 @@ struct ReceiveCase {
     std::size_t leftOver;  // bytes the receiver must not have read
 };
 
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const ReceiveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FrameReceiverTest : public ::testing::TestWithParam<ReceiveCase> {};
 
 TEST_P(FrameReceiverTest, ReceivesOrFailsWithTheLinkError) {

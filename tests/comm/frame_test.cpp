@@ -33,6 +33,11 @@ struct FrameExample {
     Bytes expected;
 };
 
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const FrameExample& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CommandFrameExamples : public ::testing::TestWithParam<FrameExample> {};
 
 TEST_P(CommandFrameExamples, BuildByteForByteAndAgain) {
@@ -79,6 +84,11 @@ struct ChecksumCase {
     Bytes frame;
     bool accepted;
 };
+
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const ChecksumCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Bytes swapChecksum(Bytes frame) {
     std::swap(frame[frame.size() - 2], frame[frame.size() - 1]);

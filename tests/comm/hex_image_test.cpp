@@ -67,6 +67,11 @@ struct HexCase {
     Bytes image;
 };
 
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const HexCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HexImageTest : public ::testing::TestWithParam<HexCase> {};
 
 TEST_P(HexImageTest, ReadsTheImageOrRefusesTheFile) {

@@ -56,6 +56,11 @@ struct ConfigureFault {
     bool failLineSettings;
 };
 
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const ConfigureFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SerialLinkConfigureTest : public test::ScriptedLink,
                                 public ::testing::WithParamInterface<ConfigureFault> {};
 
@@ -84,6 +89,11 @@ struct Exchange {
     std::int32_t resultError;    // for LinkError
     std::int32_t lastLinkError;  // stored in the link afterwards
 };
+
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const Exchange& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SerialLinkRetryTest : public test::ScriptedLink,
                             public ::testing::WithParamInterface<Exchange> {};
