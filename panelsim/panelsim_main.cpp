@@ -34,7 +34,13 @@ int main(int argc, char** argv) {
     }
 
     auto simulator = std::make_shared<TVySimulator>(options->config);
-    if (!options->memoryFile.empty()) simulator->keepMemoryIn(options->memoryFile);
+    if (!options->memoryFile.empty()) {
+        simulator->keepMemoryIn(options->memoryFile);
+        if (!simulator->keepMemoryNow()) {
+            std::cerr << sim_texts::kCannotKeepMemory << options->memoryFile << '\n';
+            return kFailure;
+        }
+    }
     for (const TVySimFault& fault : options->faults) simulator->addFault(fault);
 
     auto server = std::make_shared<TVySimPtyServer>(simulator, options->baud);

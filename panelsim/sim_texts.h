@@ -28,6 +28,7 @@ inline constexpr const char* kBadFault = "bad fault: ";
 inline constexpr const char* kFaultNeedsStatus = "an error fault needs status=1..255";
 inline constexpr const char* kUnknownFaultKind = "unknown fault kind";
 inline constexpr const char* kUnknownFaultField = "unknown fault field";
+inline constexpr const char* kCannotKeepMemory = "cannot write the memory file ";
 inline constexpr const char* kNoPseudoTerminal = "cannot open a pseudo-terminal: ";
 
 }  // namespace kalvo::sim_texts

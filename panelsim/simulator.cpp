@@ -88,9 +88,19 @@ TVySimAnswer TVySimulator::answerFrame(std::span<const std::uint8_t> frame) {
 }
 
 void TVySimulator::keepIfChanged() {
-    if (!panel_.takeChanged() || memoryPath_.empty()) return;
+    if (panel_.takeChanged() && !memoryPath_.empty()) keep();
+}
+
+void TVySimulator::keep() {
     memoryKept_ =
         sim_memory_file::save(memoryPath_, {panel_.identity(), panel_.memory(), panel_.firmware()});
+}
+
+bool TVySimulator::keepMemoryNow() {
+    std::lock_guard guard(lock_);
+    if (memoryPath_.empty()) return false;
+    keep();
+    return memoryKept_;
 }
 
 void TVySimulator::addFault(const TVySimFault& fault) {

@@ -32,6 +32,8 @@ class TVySimulator {
     // Restores the panel from `path` when that holds a memory file, and
     // keeps every later change there.
     void keepMemoryIn(const std::string& path);
+    // Writes the memory file now; false when it cannot be written.
+    bool keepMemoryNow();
 
     // Takes one byte; the answer is empty until a command frame is complete.
     TVySimAnswer takeByte(std::uint8_t byte);
@@ -55,6 +57,7 @@ class TVySimulator {
   private:
     TVySimAnswer answerFrame(std::span<const std::uint8_t> frame);
     void keepIfChanged();
+    void keep();
 
     mutable std::mutex lock_;
     TVySimPanel panel_;

@@ -169,12 +169,25 @@ TEST_F(PanelSimTool, EndsWhenItsInputCloses) {
     EXPECT_EQ(tool_.exitCode(), 0);
 }
 
-TEST_F(PanelSimTool, RefusesABadCommandLine) {
-    tool_.start(kTool, {"--model", "9"});
-    ASSERT_TRUE(tool_.waitForFinished(kStartWaitMs));
-    EXPECT_EQ(tool_.exitCode(), 2);
-    EXPECT_TRUE(tool_.readAllStandardOutput().isEmpty());
-    EXPECT_TRUE(tool_.readAllStandardError().startsWith("bad value for --model: 9\n"));
+TEST_F(PanelSimTool, RefusesWhatItCannotServe) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--model", "9"}, 2, "bad value for --model: 9\n"},
+        {{"--memory-file", "/nonexistent-folder/panel.txt"},
+         1,
+         "cannot write the memory file /nonexistent-folder/panel.txt\n"},
+    };
+    for (const Case& c : cases) {
+        tool_.start(kTool, c.arguments);
+        ASSERT_TRUE(tool_.waitForFinished(kStartWaitMs));
+        EXPECT_EQ(tool_.exitCode(), c.exitCode) << c.error;
+        EXPECT_TRUE(tool_.readAllStandardOutput().isEmpty()) << c.error;
+        EXPECT_TRUE(tool_.readAllStandardError().startsWith(c.error)) << c.error;
+    }
 }
 
 }  // namespace
