@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QtGlobal>
+#include <mutex>
 #include <thread>
 
 #include "comm/port_names.h"
@@ -52,6 +55,47 @@ TEST(PtyLink, ExchangesAFrameOverAPseudoTerminal) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->bytes, reply);
     EXPECT_EQ(link.lastLinkError(), kLinkNoError);
+}
+
+// Transfers run on a worker thread; Qt must not complain there, since
+// kalvoctl keeps stderr for the program's own messages.
+std::mutex warningsLock;
+std::vector<std::string> warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    std::lock_guard guard(warningsLock);
+    warnings.push_back(text.toStdString());
+}
+
+TEST(PtyLink, LinkOnAPlainWorkerThreadRaisesNoQtWarnings) {
+    std::string why;
+    auto pty = TVyPtyPair::open(&why);
+    if (!pty) GTEST_SKIP() << "no pseudo-terminal: " << why;
+
+    const Bytes reply = test::makeFrame(0x00, {0x12, 0x00});
+    std::thread panel([&] {
+        readRequest(*pty, 7);
+        pty->writeAll(reply);
+    });
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    Bytes answered;
+    std::thread worker([&] {
+        test::TestReplies replies;
+        TVyXComm link(pty->slavePath(), 9600, replies);
+        test::PayloadCmd statusId(0x12);
+        if (auto answer = link.transact(statusId)) {
+            if (auto* frame = dynamic_cast<test::FrameReply*>(answer.get()))
+                answered = frame->bytes;
+        }
+    });
+    worker.join();
+    panel.join();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(answered, reply);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST(PtyLink, DeviceThatDoesNotExistCannotBeOpened) {
