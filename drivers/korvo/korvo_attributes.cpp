@@ -5,7 +5,7 @@
 namespace kalvo::drivers::korvo {
 namespace {
 
-using namespace layout_c;
+using namespace drivers::layout_c;
 
 constexpr const char* kCommunications = texts::kCommunicationsGroup;
 constexpr const char* kOther = texts::kOtherGroup;

@@ -1,42 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "dexmor/dexmor.h"
 #include "drivers/kit/attribute_dialog_spec.h"
 #include "drivers/kit/attribute_layout.h"
+#include "drivers/kit/layout_c.h"
 
-// The Korvo attribute file (layout C, 46 bytes) and the dialog that edits it.
+// The Korvo attribute file (layout C) and the dialog that edits it.
 namespace kalvo::drivers::korvo {
-
-namespace layout_c {
-inline constexpr std::uint16_t kSlaveNumber = 34, kBaud = 35, kParity = 36, kStop = 37, kRs485 = 38,
-                               kRts = 39, kCts = 40, kRegisters = 41, kCoils = 42, kTimeout = 43,
-                               kPollTime = 44, kProtocol = 45;
-inline constexpr std::size_t kFileLength = 46;
-// Registers and coils per message are codes 0-3 (4/16/32/64 registers, 8/16/32/64 coils).
-inline constexpr std::uint8_t kHighestPerMessageCode = 3;
-// RTU is the only protocol.
-inline constexpr std::uint8_t kRtu = 0;
-
-inline constexpr AttributeEntry kEntries[] = {
-    numberAttribute(kSlaveNumber, 1),
-    enumAttribute(kBaud, AttributeEnum::Baud, BAUD_9600),
-    enumAttribute(kParity, AttributeEnum::Parity, PARITY_EVEN),
-    enumAttribute(kStop, AttributeEnum::Stop, STOP_ONE),
-    numberAttribute(kRs485, 0),
-    enumAttribute(kRts, AttributeEnum::ControlRts, CONTROL_RTS_NO),
-    enumAttribute(kCts, AttributeEnum::RequireCts, REQUIRE_CTS_NO),
-    smallCodeAttribute(kRegisters, kHighestPerMessageCode, 3),
-    smallCodeAttribute(kCoils, kHighestPerMessageCode, 3),
-    numberAttribute(kTimeout, 30),
-    numberAttribute(kPollTime, 0),
-    numberAttribute(kProtocol, kRtu),
-};
-}  // namespace layout_c
-
-inline constexpr AttributeLayout kLayoutC{layout_c::kFileLength, layout_c::kEntries};
 
 // Help file and context come from the identity.
 AttributeDialogSpec attributeDialog();

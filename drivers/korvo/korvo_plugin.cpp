@@ -14,7 +14,7 @@ const PluginDefinition& thisPlugin() {
                        kDriverImage, kHelpFile, 0x30005, 0x30000,
                        static_cast<std::int32_t>(korvo::EncodedAddress::kLength), 4, 2, 1, 1, 1, 0,
                        0},
-        grammar, korvo::kLayoutC, korvo::attributeDialog()};
+        grammar, drivers::layout_c::kLayout, korvo::attributeDialog()};
     return definition;
 }
 

@@ -11,7 +11,7 @@ using drivers::listControl;
 using drivers::ListEntry;
 using drivers::ListFill;
 using drivers::numberField;
-using namespace layout_c;
+using namespace drivers::layout_c;
 
 constexpr ListEntry kProtocolEntries[] = {{text::kRtu, kRtu}};
 constexpr ListEntry kNoYesEntries[] = {{text::kNo, 0}, {text::kYes, 1}};

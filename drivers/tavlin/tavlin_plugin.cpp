@@ -14,7 +14,7 @@ const PluginDefinition& thisPlugin() {
         PluginIdentity{31, 3, 0, kManufacturerName, kModelName, kProtocolName, kRevisionSuffix,
                        kDriverImageName, kHelpFileName, 0x30025, 0x30020,
                        static_cast<std::int32_t>(tavlin::kEncodedLength), 4, 2, 1, 5, 1, 0, 1},
-        grammar, tavlin::kLayoutC, tavlin::attributeDialog()};
+        grammar, drivers::layout_c::kLayout, tavlin::attributeDialog()};
     return definition;
 }
 
