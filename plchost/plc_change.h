@@ -10,7 +10,7 @@ namespace kalvo {
 class ConversionLogView;
 class ProjectDocument;
 class TVyPlcManager;
-class TVyProjectPlc;
+struct TVyProjectPlc;
 class TagMapLabel;
 class UserInteraction;
 
