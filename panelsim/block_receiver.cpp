@@ -10,14 +10,16 @@ namespace kalvo {
 
 TVySimBlockReceiver::TVySimBlockReceiver(std::size_t capacity) : capacity_(capacity) {}
 
-std::uint8_t TVySimBlockReceiver::take(std::span<const std::uint8_t> payload) {
+std::uint8_t TVySimBlockReceiver::take(std::span<const std::uint8_t> payload,
+                                       const Completion& complete) {
     const std::optional<TVyBlockPayload> block = decodeBlockPayload(payload);
     if (!block || block->data.size() + 3 != payload.size()) return sim_status::kBadLength;
     if (block->data.size() > kBlockSize) return sim_status::kBadField;
     Accepted accepted{block->sequence, block->phase,
                       std::vector<std::uint8_t>(block->data.begin(), block->data.end())};
-    if (last_ && *last_ == accepted) return sim_status::kOk;
+    if (last_ && *last_ == accepted) return lastStatus_;
 
+    std::uint8_t status = sim_status::kOk;
     switch (block->phase) {
         case block_phase::Start:
             reset();
@@ -33,24 +35,20 @@ std::uint8_t TVySimBlockReceiver::take(std::span<const std::uint8_t> payload) {
             data_.insert(data_.end(), accepted.data.begin(), accepted.data.end());
             ++nextSequence_;
             if (block->phase == block_phase::Last) {
-                completed_ = std::move(data_);
-                data_.clear();
                 receiving_ = false;
+                status = complete(std::exchange(data_, {}));
             }
             break;
         default:
             return sim_status::kBadField;
     }
     last_ = std::move(accepted);
-    return sim_status::kOk;
+    lastStatus_ = status;
+    return status;
 }
 
 bool TVySimBlockReceiver::startedNew() {
     return std::exchange(startedNew_, false);
-}
-
-std::optional<std::vector<std::uint8_t>> TVySimBlockReceiver::takeCompleted() {
-    return std::exchange(completed_, std::nullopt);
 }
 
 void TVySimBlockReceiver::reset() {
@@ -59,7 +57,7 @@ void TVySimBlockReceiver::reset() {
     nextSequence_ = 0;
     data_.clear();
     last_.reset();
-    completed_.reset();
+    lastStatus_ = sim_status::kOk;
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "comm/block_transfer.h"
+#include "comm/map_data.h"
 #include "comm/message_codec.h"
 #include "comm/message_reply.h"
 #include "comm/panel_codes.h"
@@ -26,6 +27,13 @@ constexpr std::size_t kBytesPerKb = 1024;
 // Read-out index 0 stands for message 256, the index being one byte.
 constexpr int kIndexZeroMessage = TVySimMemory::kLastUserMessageNumber;
 constexpr std::uint8_t kLastIndex = 0xFF;
+
+// Map data whose header names exactly the entries that follow it.
+bool wholeEntries(std::span<const std::uint8_t> map) {
+    const std::optional<TVyMapHeader> header = decodeMapHeader(map);
+    return header && map.size() - map_layout::kHeaderSize ==
+                         header->count * map_layout::entrySize(header->encodedLength);
+}
 
 }  // namespace
 
@@ -212,19 +220,13 @@ TVySimPanel::Bytes TVySimPanel::readTags(std::uint8_t code, std::span<const std:
 
 TVySimPanel::Bytes TVySimPanel::writeTags(std::uint8_t code,
                                           std::span<const std::uint8_t> payload) {
-    const std::uint8_t status = mapReceiver_.take(payload);
-    if (status != sim_status::kOk) return acknowledgement(code, status);
-    if (std::optional<Bytes> map = mapReceiver_.takeCompleted()) {
-        const bool whole = map->size() >= 3 && (map->size() - 3) % (3u + (*map)[2]) == 0 &&
-                           (map->size() - 3) / (3u + (*map)[2]) == wire::getU16(*map, 0);
-        if (!whole) return acknowledgement(code, sim_status::kBadLoadFormat);
-        if (!fits(memory_.mapData.size(), map->size())) {
-            return acknowledgement(code, sim_status::kNoSpace);
-        }
-        memory_.mapData = std::move(*map);
+    return acknowledgement(code, mapReceiver_.take(payload, [this](Bytes&& map) {
+        if (!wholeEntries(map)) return sim_status::kBadLoadFormat;
+        if (!fits(memory_.mapData.size(), map.size())) return sim_status::kNoSpace;
+        memory_.mapData = std::move(map);
         changed();
-    }
-    return acknowledgement(code, sim_status::kOk);
+        return sim_status::kOk;
+    }));
 }
 
 TVySimPanel::Bytes TVySimPanel::readSystemAttributes(std::uint8_t, std::span<const std::uint8_t>) {
@@ -251,13 +253,11 @@ TVySimPanel::Bytes TVySimPanel::writeSystemAttributes(std::uint8_t code,
 
 TVySimPanel::Bytes TVySimPanel::loadPlcDriver(std::uint8_t code,
                                               std::span<const std::uint8_t> payload) {
-    const std::uint8_t status = driverReceiver_.take(payload);
-    if (status != sim_status::kOk) return acknowledgement(code, status);
-    if (std::optional<Bytes> image = driverReceiver_.takeCompleted()) {
-        memory_.driverImage = std::move(*image);
+    return acknowledgement(code, driverReceiver_.take(payload, [this](Bytes&& image) {
+        memory_.driverImage = std::move(image);
         changed();
-    }
-    return acknowledgement(code, sim_status::kOk);
+        return sim_status::kOk;
+    }));
 }
 
 TVySimPanel::Bytes TVySimPanel::readPlcAttributes(std::uint8_t, std::span<const std::uint8_t>) {
@@ -285,22 +285,21 @@ TVySimPanel::Bytes TVySimPanel::writePlcAttributes(std::uint8_t code,
 
 TVySimPanel::Bytes TVySimPanel::loadFirmware(std::uint8_t code,
                                              std::span<const std::uint8_t> payload) {
-    const std::uint8_t status = firmwareReceiver_.take(payload);
-    if (status != sim_status::kOk) return acknowledgement(code, status);
-    if (firmwareReceiver_.startedNew() && firmware_.intact) {
-        // From the first block on, the old firmware is gone.
-        firmware_.intact = false;
-        changed();
-    }
-    if (std::optional<Bytes> image = firmwareReceiver_.takeCompleted()) {
-        firmware_.image = std::move(*image);
+    const std::uint8_t status = firmwareReceiver_.take(payload, [this](Bytes&& image) {
+        firmware_.image = std::move(image);
         firmware_.intact = true;
         downloadDone_ = true;
         // New firmware starts with an empty memory.
         memory_.clear();
         changed();
+        return sim_status::kOk;
+    });
+    if (firmwareReceiver_.startedNew() && firmware_.intact) {
+        // From the start frame on, the old firmware is gone.
+        firmware_.intact = false;
+        changed();
     }
-    return acknowledgement(code, sim_status::kOk);
+    return acknowledgement(code, status);
 }
 
 TVySimPanel::Bytes TVySimPanel::restart(std::uint8_t code, std::span<const std::uint8_t>) {

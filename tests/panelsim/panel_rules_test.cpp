@@ -155,11 +155,22 @@ TEST(BlockTransfer, BlocksOutOfSequenceAreRefused) {
 }
 
 TEST(BlockTransfer, MapDataThatDoesNotCutIntoEntriesIsRefused) {
-    SimLink sim;
-    // Says one entry of R = 5 (8 bytes) but carries one byte.
-    const Bytes map{0, 1, 5, 9};
-    EXPECT_EQ(sim.sendBlocks<TVyWriteTagCmd>(map).code, 11);
-    EXPECT_TRUE(sim.sim().memory().mapData.empty());
+    // Says one entry of R = 5 (8 bytes) but carries one byte. When the
+    // refusal is lost on the line, the last block sent again is refused too.
+    for (bool refusalLost : {false, true}) {
+        SimLink sim;
+        if (refusalLost) {
+            TVySimFault lost;
+            lost.kind = TVySimFault::Kind::BadChecksum;
+            lost.command = command_code::WriteTags;
+            lost.after = 1;
+            sim.sim().addFault(lost);
+        }
+        const Bytes map{0, 1, 5, 9};
+        EXPECT_EQ(sim.sendBlocks<TVyWriteTagCmd>(map).code, 11) << refusalLost;
+        EXPECT_TRUE(sim.sim().memory().mapData.empty());
+        EXPECT_EQ(sim.sim().receivedCommands().size(), refusalLost ? 3u : 2u);
+    }
 }
 
 TEST(BlockTransfer, AStartFrameBeginsAnew) {
