@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace kalvo {
@@ -20,6 +21,10 @@ struct LineCase {
     Entries general;
     Entries setPoint;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class MapLines : public ::testing::TestWithParam<LineCase> {};
 
