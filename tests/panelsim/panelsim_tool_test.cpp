@@ -11,6 +11,7 @@
 #include "comm/panel_codes.h"
 #include "comm/panel_replies.h"
 #include "comm/plain_commands.h"
+#include "comm/pty_pair.h"
 #include "comm/read_commands.h"
 #include "comm/serial_link.h"
 #include "comm/status_id_reply.h"
@@ -27,6 +28,11 @@ const QString kTool = QStringLiteral(KALVO_TEST_STAGE_DIR "/kalvo-panelsim");
 
 class PanelSimTool : public ::testing::Test {
   protected:
+    void SetUp() override {
+        std::string why;
+        if (!TVyPtyPair::open(&why)) GTEST_SKIP() << "no pseudo-terminal: " << why;
+    }
+
     // Starts the tool; the device path is its first line.
     void start(const QStringList& arguments) {
         tool_.start(kTool, arguments);
