@@ -5,6 +5,7 @@
 
 #include "comm/port_registry.h"
 #include "common/settings_store.h"
+#include "model/project.h"
 #include "simulator.h"
 
 namespace kalvo::sim_port {
@@ -50,6 +51,19 @@ std::string memoryPath() {
 void setProjectHint(const std::optional<TVySimProjectHint>& hint) {
     std::lock_guard guard(hintStore().lock);
     hintStore().hint = hint;
+}
+
+std::optional<TVySimProjectHint> hintFor(const TVyProject& project) {
+    const TVyPanel* panel = project.currentPanel();
+    if (!panel) return std::nullopt;
+    const std::vector<std::uint8_t>& attributes = project.plc().attributes;
+    TVySimProjectHint hint;
+    hint.model = panel->model();
+    if (attributes.size() >= 2) {
+        hint.plcMfgCode = attributes[0];
+        hint.plcModelCode = attributes[1];
+    }
+    return hint;
 }
 
 void registerSimulator(const std::string& name, std::shared_ptr<TVySimulator> simulator,

@@ -10,6 +10,7 @@
 namespace kalvo {
 
 class TVySimulator;
+class TVyProject;
 
 // Port "SIM": a simulated panel anyone can try every panel command on. Each
 // link that opens it meets the panel as it was left, its memory kept in a
@@ -28,6 +29,9 @@ std::string memoryPath();
 // transfer): while "SIM" holds no program it answers Status ID as that
 // panel, so a first write always meets the right one.
 void setProjectHint(const std::optional<TVySimProjectHint>& hint);
+// The hint for writing `project`'s current panel: its model and the PLC codes
+// at the head of the project's attribute bytes. None without a panel.
+std::optional<TVySimProjectHint> hintFor(const TVyProject& project);
 
 // Registers `simulator` under `name`: every link opening that name talks to
 // the same panel. For tests and tools that watch the panel.

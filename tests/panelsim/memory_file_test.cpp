@@ -171,6 +171,19 @@ TEST_F(SimPort, IsListedAndKeepsItsMemoryBetweenLinks) {
     EXPECT_FALSE(message->isBlank());
 }
 
+TEST_F(SimPort, TheHintForAProjectIsItsCurrentPanelAndPlcCodes) {
+    TVyProject project;
+    EXPECT_FALSE(sim_port::hintFor(project).has_value());
+    project.addPanel(panel_model::VySP);
+    project.plc().attributes = Bytes(32, 0);
+    project.plc().attributes[0] = 6;
+    project.plc().attributes[1] = 2;
+    EXPECT_EQ(sim_port::hintFor(project), (TVySimProjectHint{panel_model::VySP, 6, 2}));
+
+    sim_port::setProjectHint(sim_port::hintFor(project));
+    EXPECT_EQ(reportedModel(), panel_model::VySP);
+}
+
 TEST_F(SimPort, WithoutAHintItIsTheDefaultPanel) {
     EXPECT_EQ(reportedModel(), TVySimConfig{}.identity.model);
 }
