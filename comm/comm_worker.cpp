@@ -1,0 +1,36 @@
+#include "comm_worker.h"
+
+#include "comm_job.h"
+#include "job_clock.h"
+#include "project_helper.h"
+
+namespace kalvo {
+
+TVyCommWorker::TVyCommWorker(TVyCommJob& job, UserInteraction& ui)
+    : TVyCommWorker(job, ui, TVyJobClock::steady()) {}
+
+TVyCommWorker::TVyCommWorker(TVyCommJob& job, UserInteraction& ui, TVyJobClock& clock)
+    : job_(job), ui_(ui), clock_(clock) {}
+
+TVyCommWorker::~TVyCommWorker() {
+    wait();
+}
+
+void TVyCommWorker::start() {
+    wait();
+    thread_ = std::thread([this] {
+        TVyProjectHelper helper(job_, ui_, clock_);
+        helper.run();
+    });
+}
+
+void TVyCommWorker::wait() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void TVyCommWorker::cancelAndWait() {
+    job_.cancel();
+    wait();
+}
+
+}  // namespace kalvo
