@@ -5,4 +5,10 @@
 #define KALVO_CLI_COMMANDS(X)                                                              \
     X("plcs", runPlcs, "plcs")                                                             \
     X("address", runAddress, "address --plc MFG:MODEL [--type 0..3] [--access 0..2] TEXT") \
-    X("check", runCheck, "check PROJECT.kvx")
+    X("check", runCheck, "check PROJECT.kvx")                                              \
+    X("write", runWrite, "write PROJECT.kvx --port P [--panel-port N] [--trace FILE]")     \
+    X("read", runRead, "read PROJECT.kvx --port P [--trace FILE]")                         \
+    X("verify", runVerify, "verify PROJECT.kvx --port P [--panel-port N] [--trace FILE]")  \
+    X("info", runInfo, "info --port P")                                                    \
+    X("clear", runClear, "clear --port P")                                                 \
+    X("firmware", runFirmware, "firmware FILE.hex --port P [--trace FILE]")

@@ -64,6 +64,18 @@ inline constexpr const char* kFirmwareVerifyingDot = ".";
 inline constexpr const char* kFirmwareRestarting = "Restarting the panel...";
 inline constexpr const char* kFirmwareDone = "Downloading Completed Successfully";
 
+// The steps of the progress display, as a write and a read name them.
+inline constexpr const char* kStepClearing = "Clearing memory";
+inline constexpr const char* kStepWritingMessages = "Writing messages";
+inline constexpr const char* kStepWritingMapData = "Writing Map Data";
+inline constexpr const char* kStepWritingSystemAttributes = "Writing system attributes";
+inline constexpr const char* kStepWritingDriver = "Writing PLC driver";
+inline constexpr const char* kStepWritingPlcAttributes = "Writing PLC Attributes";
+inline constexpr const char* kStepReadingMessages = "Reading Messages";
+inline constexpr const char* kStepReadingTags = "Reading Tags";
+inline constexpr const char* kStepReadingSystemAttributes = "Reading System Attributes";
+inline constexpr const char* kStepReadingPlcAttributes = "Reading PLC Attributes";
+
 // Trace comments, one before each step.
 namespace trace {
 inline constexpr const char* kStatusId = "Status ID";
