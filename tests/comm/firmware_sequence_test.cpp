@@ -198,6 +198,10 @@ struct ClearCase {
     std::string text;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ClearMemory : public PanelMaintenance, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearMemory, ShowsWhatThePanelSaid) {

@@ -155,6 +155,10 @@ struct FaultCase {
     std::string error;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WriteFaults : public WriteSequence, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(WriteFaults, EndWithTheTextOfTheFault) {

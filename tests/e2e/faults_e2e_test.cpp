@@ -57,6 +57,10 @@ struct WriteFault {
     std::size_t count;
 };
 
+void PrintTo(const WriteFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WriteFaults : public Faults, public ::testing::WithParamInterface<WriteFault> {};
 
 TEST_P(WriteFaults, EndWithTheirTextOrAreRetried) {

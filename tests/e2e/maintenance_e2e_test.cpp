@@ -70,6 +70,10 @@ struct ClearCase {
     std::string err;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Clear : public EndToEnd, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(Clear, AsksFirstAndShowsWhatThePanelSaid) {

@@ -16,6 +16,10 @@ struct PanelAndPlc {
     const char* plugin;
 };
 
+void PrintTo(const PanelAndPlc& c, std::ostream* out) {
+    *out << panelModelName(c.model) << " with " << c.plugin;
+}
+
 std::vector<PanelAndPlc> everyPanelAndPlc() {
     std::vector<PanelAndPlc> cases;
     for (PANEL_TYPE model : kAllModels) {
