@@ -1,5 +1,7 @@
 #include "message_reply.h"
 
+#include <algorithm>
+
 #include "message_codec.h"
 #include "payload_frames.h"
 
@@ -25,8 +27,8 @@ bool TVyMsgResp::isBlank() const {
 
 std::vector<std::uint8_t> encodeMessageReply(std::span<const std::uint8_t> storedMessage,
                                              std::uint8_t lead) {
-    std::vector<std::uint8_t> out(kMessageReplyLead, lead);
-    out.insert(out.end(), storedMessage.begin(), storedMessage.end());
+    std::vector<std::uint8_t> out(kMessageReplyLead + storedMessage.size(), lead);
+    std::copy(storedMessage.begin(), storedMessage.end(), out.begin() + kMessageReplyLead);
     return out;
 }
 

@@ -27,11 +27,13 @@ std::span<const std::uint8_t> framePayload(std::span<const std::uint8_t> frame) 
 std::vector<std::uint8_t> buildReplyFrame(std::uint8_t code,
                                           std::span<const std::uint8_t> payload) {
     if (payload.size() > kMaxReplyPayload) throw std::length_error("reply payload too long");
-    std::vector<std::uint8_t> bytes{frame::kStartByte,
-                                    static_cast<std::uint8_t>(frame::kMinLength + payload.size()),
-                                    frame::kCommandHeader1, frame::kCommandHeader2, code};
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
-    bytes.resize(bytes.size() + kChecksumSize);
+    std::vector<std::uint8_t> bytes(frame::kOffsetPayload + payload.size() + kChecksumSize);
+    bytes[0] = frame::kStartByte;
+    bytes[1] = static_cast<std::uint8_t>(frame::kMinLength + payload.size());
+    bytes[2] = frame::kCommandHeader1;
+    bytes[3] = frame::kCommandHeader2;
+    bytes[4] = code;
+    std::copy(payload.begin(), payload.end(), bytes.begin() + frame::kOffsetPayload);
     frame::storeChecksum(bytes);
     return bytes;
 }

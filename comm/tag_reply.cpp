@@ -1,5 +1,7 @@
 #include "tag_reply.h"
 
+#include <algorithm>
+
 #include "block_transfer.h"
 #include "panel_codes.h"
 #include "payload_frames.h"
@@ -20,8 +22,11 @@ bool TVyTagResp::isLast() const {
 
 std::vector<std::uint8_t> encodeTagReply(std::uint8_t sequence, std::uint8_t phase,
                                          std::span<const std::uint8_t> data) {
-    std::vector<std::uint8_t> out{sequence, phase, static_cast<std::uint8_t>(data.size())};
-    out.insert(out.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> out(3 + data.size());
+    out[0] = sequence;
+    out[1] = phase;
+    out[2] = static_cast<std::uint8_t>(data.size());
+    std::copy(data.begin(), data.end(), out.begin() + 3);
     return out;
 }
 

@@ -1,4 +1,4 @@
-#include "fault_spec.h"
+#include "fault_option.h"
 
 #include <cstdint>
 #include <cstdlib>

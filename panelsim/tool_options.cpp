@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fault_spec.h"
+#include "fault_option.h"
 #include "model/panel_catalog.h"
 #include "sim_texts.h"
 

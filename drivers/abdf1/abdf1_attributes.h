@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "drivers/abdf1/abdf1_texts.h"
-#include "drivers/kit/attribute_dialog_spec.h"
+#include "drivers/kit/attribute_dialog_description.h"
 #include "drivers/kit/attribute_layout.h"
 
 // Attribute files and dialogs of the DF1 plug-ins: layout A (Orvane, Surrat)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dexmor/dexmor.h"
-#include "drivers/kit/attribute_dialog_spec.h"
+#include "drivers/kit/attribute_dialog_description.h"
 #include "drivers/kit/attribute_file.h"
 
 class QComboBox;

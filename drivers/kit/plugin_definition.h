@@ -18,7 +18,7 @@
 // file handling and the dialog engine; the plug-in writes no export itself.
 
 #include "drivers/kit/address_grammar.h"
-#include "drivers/kit/attribute_dialog_spec.h"
+#include "drivers/kit/attribute_dialog_description.h"
 #include "drivers/kit/attribute_layout.h"
 #include "drivers/kit/plugin_identity.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dexmor/dexmor.h"
-#include "drivers/kit/attribute_dialog_spec.h"
+#include "drivers/kit/attribute_dialog_description.h"
 #include "drivers/kit/attribute_layout.h"
 #include "drivers/kit/layout_c.h"
 

@@ -1,9 +1,9 @@
-// The simulator tool's command line, fault specifications included.
+// The simulator tool's command line, its fault options included.
 #include "panelsim/tool_options.h"
 
 #include <gtest/gtest.h>
 
-#include "panelsim/fault_spec.h"
+#include "panelsim/fault_option.h"
 
 namespace kalvo {
 namespace {
