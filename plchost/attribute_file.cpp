@@ -1,17 +1,26 @@
 #include "attribute_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace kalvo {
 
 std::optional<std::vector<std::uint8_t>> readAttributeFile(const std::string& path) {
+    // A folder opens as a stream on some systems and then throws on the first
+    // read; only a plain file can hold attributes.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 bool writeAttributeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -66,6 +66,17 @@ TEST(DefaultAttributesFailure, WithoutTheExportTheProjectKeepsItsBytes) {
     EXPECT_FALSE(std::filesystem::exists(InstallPaths::temporaryAttributeFile()));
 }
 
+TEST(DefaultAttributesFailure, ATemporaryFileThatIsAFolderLeavesTheProjectAlone) {
+    TVyPlcManager2 plc(stagedPlugin("Orvane"), hostUi());
+    test::InstallFolder scratch;
+    test::InstallOverride install(scratch.path());
+    std::filesystem::create_directory(InstallPaths::temporaryAttributeFile());
+    TVyProjectPlc project;
+    project.attributes = {1, 2, 3};
+    EXPECT_FALSE(plc.defaultAttributes(project));
+    EXPECT_EQ(project.attributes, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
 TEST(DriverImagePath, IsTheDriverFolderImageOfTheDetails) {
     TVyPlcManager2 orvane(stagedPlugin("Orvane"), hostUi());
     std::string path = "unchanged";
