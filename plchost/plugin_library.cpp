@@ -1,6 +1,10 @@
 #include "plugin_library.h"
 
+#include <QFileInfo>
 #include <QLibrary>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "common/install_paths.h"
 
@@ -20,26 +24,72 @@ std::string withoutPluginSuffix(const std::string& path) {
     return path;
 }
 
+namespace {
+
+// QLibrary objects naming the same file share one load, and one object's
+// unload() can take the code away from the others. So every file is loaded
+// once here and counted: it leaves memory when the last PluginLibrary goes.
+struct SharedLoad {
+    std::unique_ptr<QLibrary> library;
+    int users = 0;
+};
+
+std::mutex loadsMutex;
+std::map<QString, SharedLoad>& sharedLoads() {
+    static std::map<QString, SharedLoad> loads;
+    return loads;
+}
+
+QString loadKey(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+}  // namespace
+
 PluginLibrary::PluginLibrary(const std::string& path) : path_(withPluginSuffix(path)) {
-    if (path.empty()) return;
-    // The exact file name, so that QLibrary never tries a "lib" prefix or
-    // another file of a similar name.
-    library_ = std::make_unique<QLibrary>();
-    library_->setFileName(QString::fromStdString(path_));
-    loaded_ = library_->load();
+    if (path.empty()) {
+        error_ = "empty path";
+        return;
+    }
+    const QString key = loadKey(path_);
+    std::lock_guard lock(loadsMutex);
+    SharedLoad& load = sharedLoads()[key];
+    if (!load.library) {
+        // The exact file name, so that QLibrary never tries a "lib" prefix or
+        // another file of a similar name.
+        load.library = std::make_unique<QLibrary>(QString::fromStdString(path_));
+        if (!load.library->load()) {
+            error_ = load.library->errorString().toStdString();
+            sharedLoads().erase(key);
+            return;
+        }
+    }
+    ++load.users;
+    handle_ = load.library.get();
+    loaded_ = true;
 }
 
 PluginLibrary::~PluginLibrary() {
-    if (loaded_) library_->unload();
+    if (!loaded_) return;
+    std::lock_guard lock(loadsMutex);
+    auto& loads = sharedLoads();
+    for (auto it = loads.begin(); it != loads.end(); ++it) {
+        if (it->second.library.get() != handle_) continue;
+        if (--it->second.users == 0) {
+            it->second.library->unload();
+            loads.erase(it);
+        }
+        return;
+    }
 }
 
-std::string PluginLibrary::errorString() const {
-    return library_ ? library_->errorString().toStdString() : std::string("empty path");
-}
+std::string PluginLibrary::errorString() const { return error_; }
 
 void* PluginLibrary::resolve(const char* symbol) const {
     if (!loaded_) return nullptr;
-    return reinterpret_cast<void*>(library_->resolve(symbol));
+    return reinterpret_cast<void*>(static_cast<QLibrary*>(handle_)->resolve(symbol));
 }
 
 }  // namespace kalvo

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-
-class QLibrary;
 
 namespace kalvo {
 
@@ -31,7 +28,8 @@ class PluginLibrary {
 
   private:
     std::string path_;
-    std::unique_ptr<QLibrary> library_;
+    std::string error_;
+    void* handle_ = nullptr;  // the shared load; see plugin_library.cpp
     bool loaded_ = false;
 };
 

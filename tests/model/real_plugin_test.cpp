@@ -205,10 +205,9 @@ TEST_F(RealPluginTest, TwoSpellingsOfOneAddressCompareEqual) {
     EXPECT_TRUE(ui_.texts().empty());
 }
 
-// Disabled until the host's PluginLibrary counts its loads: unloading one
-// load of a library (here the original project's) unloads it for every other
-// load of the same file as well, and the copy's validation then fails with P001.
-TEST_F(RealPluginTest, DISABLED_ACopyKeepsItsPluginWhenTheOriginalGoes) {
+// Each project holds its own load of the plug-in: releasing the original's
+// must not take the code away from the copy (validation would fail with P001).
+TEST_F(RealPluginTest, ACopyKeepsItsPluginWhenTheOriginalGoes) {
     ProjectDocument document(ui_, &services_);
     ASSERT_TRUE(document.open(test::fixturePath("good/model2.kvx")));
     auto copy = document.project()->copy();
