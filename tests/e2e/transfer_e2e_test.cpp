@@ -135,6 +135,33 @@ TEST_F(EndToEnd, AReadReplacesAnExistingFileOnlyWhenToldTo) {
     EXPECT_EQ(kalvoctl({"verify", other, "--port", device()}).exitCode, 0);
 }
 
+TEST_F(EndToEnd, PanelPortPicksThePanelOfAMultiPanelProject) {
+    // VyDuo on multiplexer port 1 (selected), VyQuad on port 3.
+    const TestPlc& plc = testPlc("Surrat");
+    auto project = projects().emptyProject(plc);
+    project->setSystemKind(TVyProject::kMultiPanel);
+    for (const auto& [port, model] : {std::pair{1, panel_model::VyDuo}, {3, panel_model::VyQuad}}) {
+        auto single = projects().typicalProject(model, plc);
+        project->portTable().setSelectedPort(port);
+        project->putPanelCopy(*single->currentPanel());
+        project->portTable().setModel(port, model);
+    }
+    project->portTable().setSelectedPort(1);
+    const std::string file = save(*project, "multi.kvx");
+    startPanel(panelArguments(panel_model::VyQuad, plc));
+
+    EXPECT_EQ(kalvoctl({"write", file, "--port", device()}).err, message(texts::kPanelDiffers));
+    const Outcome write = kalvoctl({"write", file, "--port", device(), "--panel-port", "3"});
+    EXPECT_EQ(write.exitCode, 0);
+    EXPECT_EQ(write.err, message(texts::kWriteSucceeded));
+    EXPECT_EQ(kalvoctl({"write", file, "--port", device(), "--panel-port", "2"}).exitCode, 2);
+    // A single-panel read never equals a multi-panel project.
+    const Outcome verify = kalvoctl({"verify", file, "--port", device(), "--panel-port", "3"});
+    EXPECT_EQ(verify.exitCode, 3);
+    EXPECT_TRUE(verify.out.starts_with("project: system: PC multi-panel, panel single panel\n"))
+        << verify.out;
+}
+
 TEST_F(EndToEnd, ATextPanelWithoutLocalMessagesIsNotWritten) {
     const TestPlc& plc = testPlc("Orvane");
     startPanel(panelArguments(panel_model::VyDuo, plc));
