@@ -39,6 +39,7 @@ constexpr std::uint32_t kPanelNumberBase = 256;
 }  // namespace
 
 void TVyProjectHelper::runRead() {
+    if (!job_.project()) return;
     TVyProject& project = *job_.project();
     if (TVyPanel* panel = project.currentPanel()) panel->clearForReading();
     // No panel for the link: the one read into is put in place below, and

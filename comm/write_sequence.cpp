@@ -61,6 +61,8 @@ std::optional<std::string> driverImageFile(const TVyProject& project, UserIntera
 }  // namespace
 
 void TVyProjectHelper::runWrite() {
+    // The command checked the panel before it started the job.
+    if (!job_.project() || !job_.currentPanel()) return;
     TVyProject& project = *job_.project();
     TVyPanel& panel = *job_.currentPanel();
     TVyXComm link(job_.portName(), job_.linkSpeed(), replies_, &project, &panel);

@@ -53,12 +53,14 @@ struct LineLog {
     std::uint64_t bytes = 0;
     std::vector<Clock::time_point> wallAtSend;
     std::vector<std::chrono::nanoseconds> cpuAtSend;
+    std::vector<std::uint64_t> bytesAtSend;
 
     void reset() {
         std::lock_guard guard(lock);
         bytes = 0;
         wallAtSend.clear();
         cpuAtSend.clear();
+        bytesAtSend.clear();
     }
 };
 
@@ -81,6 +83,7 @@ class MeasuredPort : public TVyBytePort {
             std::lock_guard guard(log.lock);
             log.wallAtSend.push_back(Clock::now());
             log.cpuAtSend.push_back(threadCpuTime());
+            log.bytesAtSend.push_back(log.bytes);
             log.bytes += bytes.size();
         }
         return port_.write(bytes);
@@ -126,6 +129,7 @@ struct Run {
     std::uint64_t bytes = 0;
     std::vector<double> cpuMicros;   // per exchange
     std::vector<double> wallMicros;  // per exchange
+    std::vector<double> lineBytes;   // per exchange, both ways
 };
 
 Run runJob(TVyCommJob& job, UserInteraction& ui) {
@@ -150,6 +154,7 @@ Run runJob(TVyCommJob& job, UserInteraction& ui) {
         run.cpuMicros.push_back(
             std::chrono::duration<double, std::micro>(log.cpuAtSend[i] - log.cpuAtSend[i - 1])
                 .count());
+        run.lineBytes.push_back(static_cast<double>(log.bytesAtSend[i] - log.bytesAtSend[i - 1]));
     }
     return run;
 }
@@ -188,11 +193,21 @@ void printAtOnce(const char* name, const Run& run) {
         percentile(run.wallMicros, 0.5));
 }
 
+// Also what each exchange took beyond its bytes' time on the line: the
+// turn-arounds of both ends.
 void printPaced(const char* name, const Run& run, std::int32_t baud) {
     const double bound = static_cast<double>(run.bytes) * 10.0 / baud;
-    std::printf("  %-5s %s  %llu bytes, %.2f s, bound %.2f s, ratio %.4f (target <= 1.02)\n", name,
-                run.success ? "ok    " : "FAILED", static_cast<unsigned long long>(run.bytes),
-                run.seconds, bound, run.seconds / bound);
+    std::vector<double> beyond;
+    for (std::size_t i = 0; i < run.wallMicros.size(); ++i) {
+        beyond.push_back(run.wallMicros[i] - run.lineBytes[i] * 10.0 * 1e6 / baud);
+    }
+    const double exchanges = static_cast<double>(run.wallMicros.size() + 1);
+    std::printf(
+        "  %-5s %s  %llu bytes, %.2f s, bound %.2f s, ratio %.4f (target <= 1.02); beyond the "
+        "line time per exchange: mean %.0f us, median %.0f us, p99 %.0f us\n",
+        name, run.success ? "ok    " : "FAILED", static_cast<unsigned long long>(run.bytes),
+        run.seconds, bound, run.seconds / bound, (run.seconds - bound) * 1e6 / exchanges,
+        percentile(beyond, 0.5), percentile(beyond, 0.99));
 }
 
 }  // namespace
