@@ -139,6 +139,8 @@ TEST_F(Faults, ACorruptDriverImageIsFoundAfterTheClear) {
     EXPECT_EQ(occurrences(lines("Write.txt"), kClearMemoryFrame), 1u);
 }
 
+#ifndef _WIN32
+// kalvoctl takes a termination request as Cancel.
 TEST_F(Faults, ACancelDuringTheMapDataClearsThePanel) {
     TVySimConfig config;
     config.identity.model = panel_model::VyDuo;
@@ -171,6 +173,8 @@ TEST_F(Faults, ACancelDuringTheMapDataClearsThePanel) {
     EXPECT_EQ(received.back(), command_code::ClearMemory);
     EXPECT_FALSE(panel.sim().memory().holdsProgram());
 }
+
+#endif
 
 TEST_F(Faults, AReadOfMoreThan300AddressesIsRefused) {
     startFaultyPanel({});
