@@ -1,6 +1,7 @@
 // Write to Panel on the worker thread: check the panel model, clear the
 // panel, then send messages, map data, system attributes, the driver image
 // and the PLC attributes, counting the bytes for the progress bar.
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <optional>
@@ -48,6 +49,11 @@ constexpr std::int32_t kTextPanelPasswordLimit = 65535;
 std::uint32_t plcAttributeBytes(const TVyProjectPlc& plc) {
     if (plc.attributes.empty()) return 2;
     return ((plc.attributes.size() % 256) + 2) % 256;
+}
+
+// A length a damaged project file could make negative counts as none.
+std::size_t encodedLength(const TVyProjectPlc& plc) {
+    return static_cast<std::size_t>(std::max(0, plc.encodedAddressLength));
 }
 
 // The panel-side driver image of the project's PLC, or none.
@@ -99,8 +105,8 @@ void TVyProjectHelper::runWrite() {
         return reportError(texts::kDriverFileError);
     }
 
-    const auto entrySize = static_cast<std::uint32_t>(
-        map_layout::entrySize(static_cast<std::size_t>(project.plc().encodedAddressLength)));
+    const auto entrySize =
+        static_cast<std::uint32_t>(map_layout::entrySize(encodedLength(project.plc())));
     total_ = static_cast<std::uint32_t>(image.size()) +
              kMessageBytes * static_cast<std::uint32_t>(panel.messages().size()) +
              kSystemMessageBytes + entrySize * static_cast<std::uint32_t>(panel.addressCount()) +
