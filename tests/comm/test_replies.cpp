@@ -1,5 +1,7 @@
 #include "test_replies.h"
 
+#include <algorithm>
+
 #include "comm/frame_format.h"
 
 namespace kalvo::test {
@@ -24,10 +26,13 @@ TVyTraceMask TestReplies::traceMask(std::uint8_t code) const {
 
 std::vector<std::uint8_t> makeFrame(std::uint8_t code, std::vector<std::uint8_t> payload,
                                     std::uint8_t header1, std::uint8_t header2) {
-    std::vector<std::uint8_t> bytes{
-        frame::kStartByte, static_cast<std::uint8_t>(payload.size() + 6), header1, header2, code};
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
-    bytes.resize(bytes.size() + 2);
+    std::vector<std::uint8_t> bytes(frame::kOffsetPayload + payload.size() + 2);
+    bytes[0] = frame::kStartByte;
+    bytes[1] = static_cast<std::uint8_t>(payload.size() + 6);
+    bytes[2] = header1;
+    bytes[3] = header2;
+    bytes[4] = code;
+    std::copy(payload.begin(), payload.end(), bytes.begin() + frame::kOffsetPayload);
     frame::storeChecksum(bytes);
     return bytes;
 }
