@@ -251,32 +251,28 @@ std::string_view viewOf(const char* text) {
     return text ? std::string_view(text) : std::string_view();
 }
 
-}  // namespace
-
-bool CDexmor::StringtoValue(const char* text, void* output, DATA_TYPE type, const char*) {
-    const Parsed parsed = parseWord(viewOf(text), type);
+// Shows the parse's message, or writes the value: signed results are always
+// 32 bits wide, unsigned ones as wide as the caller's size.
+template <typename Unsigned>
+bool parseAndStore(CDexmor& dexmor, const Parsed& parsed, void* output, DATA_TYPE type) {
     if (!parsed.ok) {
-        VyAfxMessageBox(parsed.message, VY_MB_OK | VY_MB_ICONINFORMATION);
+        dexmor.VyAfxMessageBox(parsed.message, VY_MB_OK | VY_MB_ICONINFORMATION);
         return false;
     }
     if (type == DT_SIGNED) {
         store<std::int32_t>(output, parsed.value);
     } else {
-        store<std::uint16_t>(output, parsed.value);
+        store<Unsigned>(output, parsed.value);
     }
     return true;
 }
 
+}  // namespace
+
+bool CDexmor::StringtoValue(const char* text, void* output, DATA_TYPE type, const char*) {
+    return parseAndStore<std::uint16_t>(*this, parseWord(viewOf(text), type), output, type);
+}
+
 bool CDexmor::StringtoLongValue(const char* text, void* output, DATA_TYPE type, const char*) {
-    const Parsed parsed = parseLong(viewOf(text), type);
-    if (!parsed.ok) {
-        VyAfxMessageBox(parsed.message, VY_MB_OK | VY_MB_ICONINFORMATION);
-        return false;
-    }
-    if (type == DT_SIGNED) {
-        store<std::int32_t>(output, parsed.value);
-    } else {
-        store<std::uint32_t>(output, parsed.value);
-    }
-    return true;
+    return parseAndStore<std::uint32_t>(*this, parseLong(viewOf(text), type), output, type);
 }

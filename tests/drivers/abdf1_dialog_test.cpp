@@ -109,12 +109,6 @@ TEST_F(Abdf1Dialog, CancelWritesNothing) {
     EXPECT_EQ(readBytes(path_), original);
 }
 
-struct BadNumberCase {
-    const char* field;
-    const char* text;
-    const char* message;
-};
-
 TEST_F(Abdf1Dialog, BadNumbersKeepTheDialogOpenWithFocusInTheField) {
     const BadNumberCase cases[] = {
         {"timeout", "0", "Please enter an integer between 1 and 255."},
@@ -128,15 +122,7 @@ TEST_F(Abdf1Dialog, BadNumbersKeepTheDialogOpenWithFocusInTheField) {
         SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
         ASSERT_TRUE(writeBytes(path_, kOrvaneDefaults));
         capture_.clear();
-        driver_
-            .then([&c](QDialog& d) {
-                setText(d, c.field, c.text);
-                pressOk(d);
-            })
-            .then([&c](QDialog& d) {
-                EXPECT_EQ(d.focusWidget(), lineEdit(d, c.field));
-                pressCancel(d);
-            });
+        queueRefusedNumber(driver_, c);
         EXPECT_TRUE(launch(orvane));
         EXPECT_TRUE(driver_.finished());
         ASSERT_EQ(capture_.messages.size(), 1u);

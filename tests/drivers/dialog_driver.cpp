@@ -75,4 +75,17 @@ void press(QDialog& dialog, const char* buttonName) {
     if (auto* button = find<QAbstractButton>(dialog, buttonName)) button->click();
 }
 
+void queueRefusedNumber(DialogDriver& driver, const BadNumberCase& c) {
+    driver
+        .then([c](QDialog& d) {
+            setText(d, c.field, c.text);
+            pressOk(d);
+        })
+        .then([c](QDialog& d) {
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.focusWidget(), lineEdit(d, c.field));
+            pressCancel(d);
+        });
+}
+
 }  // namespace kalvo::test

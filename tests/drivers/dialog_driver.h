@@ -48,4 +48,15 @@ inline void pressCancel(QDialog& dialog) {
     press(dialog, "cancelButton");
 }
 
+// A number field given a text the dialog must refuse, and the message it shows.
+struct BadNumberCase {
+    const char* field;
+    const char* text;
+    const char* message;
+};
+
+// Queues the steps of one refusal: type the text, press OK, find the dialog
+// still open with the focus in that field, then Cancel it.
+void queueRefusedNumber(DialogDriver& driver, const BadNumberCase& c);
+
 }  // namespace kalvo::test

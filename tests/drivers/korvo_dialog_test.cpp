@@ -172,12 +172,6 @@ TEST_F(KorvoDialog, CancelWritesNothing) {
     EXPECT_EQ(readBytes(path_), original);
 }
 
-struct BadNumberCase {
-    const char* field;
-    const char* text;
-    const char* message;
-};
-
 TEST_F(KorvoDialog, OutOfRangeNumbersKeepTheDialogOpenWithFocusInTheField) {
     const BadNumberCase cases[] = {
         {"slaveNumber", "0", "Please enter an integer between 1 and 247."},
@@ -191,16 +185,7 @@ TEST_F(KorvoDialog, OutOfRangeNumbersKeepTheDialogOpenWithFocusInTheField) {
         SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
         ASSERT_TRUE(writeBytes(path_, kKorvoDefaults));
         capture_.clear();
-        driver_
-            .then([&c](QDialog& d) {
-                setText(d, c.field, c.text);
-                pressOk(d);
-            })
-            .then([&c](QDialog& d) {
-                EXPECT_TRUE(d.isVisible());
-                EXPECT_EQ(d.focusWidget(), lineEdit(d, c.field));
-                pressCancel(d);
-            });
+        queueRefusedNumber(driver_, c);
         EXPECT_TRUE(launch());
         EXPECT_TRUE(driver_.finished());
         ASSERT_EQ(capture_.messages.size(), 1u);

@@ -130,14 +130,8 @@ TEST_F(TavlinDialog, CancelRewritesTheFileAsLoaded) {
     EXPECT_EQ(readBytes(path_), attributeFile(31, 3, {9, 2, 0, 1, 0, 1, 0, 0, 2, 50, 3, 0}));
 }
 
-struct BadNumber {
-    const char* field;
-    const char* text;
-    const char* message;
-};
-
 TEST_F(TavlinDialog, OutOfRangeNumbersKeepTheDialogOpen) {
-    const BadNumber cases[] = {
+    const BadNumberCase cases[] = {
         {"slaveNumber", "0", "Please enter an integer between 1 and 247."},
         {"slaveNumber", "248", "Please enter an integer between 1 and 247."},
         {"slaveNumber", "", "Please enter an integer."},
@@ -146,20 +140,11 @@ TEST_F(TavlinDialog, OutOfRangeNumbersKeepTheDialogOpen) {
         {"pollTime", "256", "Please enter an integer between 0 and 255."},
         {"pollTime", "-1", "Please enter an integer between 0 and 255."},
     };
-    for (const BadNumber& c : cases) {
+    for (const BadNumberCase& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
         ASSERT_TRUE(writeBytes(path_, kDefaults));
         capture_.clear();
-        driver_
-            .then([&c](QDialog& d) {
-                setText(d, c.field, c.text);
-                pressOk(d);
-            })
-            .then([&c](QDialog& d) {
-                EXPECT_TRUE(d.isVisible());
-                EXPECT_EQ(d.focusWidget(), lineEdit(d, c.field));
-                pressCancel(d);
-            });
+        queueRefusedNumber(driver_, c);
         EXPECT_TRUE(launch());
         EXPECT_TRUE(driver_.finished());
         ASSERT_EQ(capture_.messages.size(), 1u);
