@@ -1,16 +1,43 @@
 #include "line_pacer.h"
 
+#include <algorithm>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace kalvo {
 namespace {
 
 constexpr std::int64_t kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
 
+// A sleeping thread wakes tens of microseconds late, now and then hundreds
+// (more on a virtual machine): a fifth of a byte at 38400 baud, and on the
+// last byte of a reply nothing makes it up. So the pacer sleeps until just
+// before the moment and spins the rest.
+constexpr std::chrono::microseconds kSpinMargin{100};
+
 class SteadyClock : public TVyPaceClock {
   public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
-    void sleepUntil(TimePoint when) override { std::this_thread::sleep_until(when); }
+    void sleepUntil(TimePoint when) override {
+        wakeOnTime();
+        const TimePoint wakeUp = when - kSpinMargin;
+        if (now() < wakeUp) std::this_thread::sleep_until(wakeUp);
+        while (now() < when) {
+        }
+    }
+
+  private:
+    // Linux lets a sleeper wake up to 50 us late so that timers can be
+    // merged; the spin margin counts on less.
+    static void wakeOnTime() {
+#ifdef __linux__
+        thread_local const bool tightened = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+        (void)tightened;
+#endif
+    }
 };
 
 }  // namespace
@@ -31,14 +58,10 @@ void TVyLinePacer::setBaud(std::int32_t baud) {
                          : std::chrono::nanoseconds(0);
 }
 
-void TVyLinePacer::awaitByte() {
+void TVyLinePacer::awaitByte(TimePoint readyAt) {
     if (!paced()) return;
-    const TVyPaceClock::TimePoint now = clock_.now();
-    // A late wake-up within a burst must not stretch the bytes after it, so
-    // the line counts as busy until a whole byte time has gone unused.
-    const TVyPaceClock::TimePoint start = now > lineFreeAt_ + byteTime_ ? now : lineFreeAt_;
-    lineFreeAt_ = start + byteTime_;
-    if (lineFreeAt_ > now) clock_.sleepUntil(lineFreeAt_);
+    lineFreeAt_ = std::max(readyAt, lineFreeAt_) + byteTime_;
+    if (lineFreeAt_ > clock_.now()) clock_.sleepUntil(lineFreeAt_);
 }
 
 }  // namespace kalvo

@@ -22,21 +22,29 @@ class TVyPaceClock {
 // byte). One pacer per direction. A pacer of speed 0 never waits.
 class TVyLinePacer {
   public:
+    using TimePoint = TVyPaceClock::TimePoint;
+
     explicit TVyLinePacer(std::int32_t baud = 0, TVyPaceClock& clock = TVyPaceClock::steady());
 
     void setBaud(std::int32_t baud);
     bool paced() const { return byteTime_.count() > 0; }
     std::chrono::nanoseconds byteTime() const { return byteTime_; }
+    TimePoint now() const { return clock_.now(); }
 
-    // Returns once the next byte has had its full time on the line: right
-    // after the previous one while bytes follow each other, one byte time
-    // from now after a pause.
-    void awaitByte();
+    // Returns once a byte that was ready to go at `readyAt` has had its full
+    // time on the line behind the bytes before it. The line is timed from
+    // when bytes were ready, never from when this thread woke up, so a late
+    // wake-up is made up by the bytes that follow it.
+    void awaitByte(TimePoint readyAt);
+
+    // When the last byte through here has (or will have) fully arrived: the
+    // moment a half-duplex reply to it becomes ready.
+    TimePoint lineFreeAt() const { return lineFreeAt_; }
 
   private:
     TVyPaceClock& clock_;
     std::chrono::nanoseconds byteTime_{0};
-    TVyPaceClock::TimePoint lineFreeAt_{};
+    TimePoint lineFreeAt_{};
 };
 
 }  // namespace kalvo

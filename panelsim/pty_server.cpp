@@ -28,13 +28,14 @@ void TVySimPtyServer::serve() {
     while (pty_ && !stopping_) {
         const std::ptrdiff_t count = pty_->read(chunk, kPollMs);
         if (count < 0) break;
-        for (std::ptrdiff_t i = 0; pty_ && i < count; ++i) answer(chunk[i]);
+        const TVyLinePacer::TimePoint readAt = toPanel_.now();
+        for (std::ptrdiff_t i = 0; pty_ && i < count; ++i) answer(chunk[i], readAt);
     }
     waitForStop();
 }
 
-void TVySimPtyServer::answer(std::uint8_t byte) {
-    toPanel_.awaitByte();
+void TVySimPtyServer::answer(std::uint8_t byte, TVyLinePacer::TimePoint readAt) {
+    toPanel_.awaitByte(readAt);
     const TVySimAnswer reply = simulator_->takeByte(byte);
     if (reply.hangUp) {
         hangUp();
@@ -45,8 +46,9 @@ void TVySimPtyServer::answer(std::uint8_t byte) {
         pty_->writeAll(reply.bytes);
         return;
     }
+    const TVyLinePacer::TimePoint commandInAt = toPanel_.lineFreeAt();
     for (std::uint8_t out : reply.bytes) {
-        fromPanel_.awaitByte();
+        fromPanel_.awaitByte(commandInAt);
         pty_->writeAll({&out, 1});
     }
 }

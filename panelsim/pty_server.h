@@ -34,7 +34,8 @@ class TVySimPtyServer {
     void stop();
 
   private:
-    void answer(std::uint8_t byte);
+    // `readAt`: when the byte came off the pseudo-terminal.
+    void answer(std::uint8_t byte, TVyLinePacer::TimePoint readAt);
     void hangUp();
     void waitForStop();
 

@@ -31,8 +31,9 @@ bool TVySimPort::setLineSettings(std::int32_t speed) {
 
 bool TVySimPort::write(std::span<const std::uint8_t> bytes) {
     if (!open_ || hungUp_) return false;
+    const TVyLinePacer::TimePoint writtenAt = toPanel_.now();
     for (std::uint8_t byte : bytes) {
-        toPanel_.awaitByte();
+        toPanel_.awaitByte(writtenAt);
         TVySimAnswer answer = simulator_->takeByte(byte);
         if (answer.hangUp) {
             hungUp_ = true;
@@ -47,7 +48,8 @@ bool TVySimPort::write(std::span<const std::uint8_t> bytes) {
 TVyBytePort::ReadResult TVySimPort::readByte(std::uint8_t& byte) {
     if (!open_ || hungUp_) return ReadResult::Failed;
     if (pending_.empty()) return ReadResult::TimedOut;
-    fromPanel_.awaitByte();
+    // The panel answers once the command's last byte is in.
+    fromPanel_.awaitByte(toPanel_.lineFreeAt());
     byte = pending_.front();
     pending_.pop_front();
     return ReadResult::Byte;

@@ -54,6 +54,8 @@ struct LineLog {
     std::vector<Clock::time_point> wallAtSend;
     std::vector<std::chrono::nanoseconds> cpuAtSend;
     std::vector<std::uint64_t> bytesAtSend;
+    std::vector<Clock::time_point> wallAtLastByteBeforeSend;
+    Clock::time_point lastByteAt{};
 
     void reset() {
         std::lock_guard guard(lock);
@@ -61,6 +63,7 @@ struct LineLog {
         wallAtSend.clear();
         cpuAtSend.clear();
         bytesAtSend.clear();
+        wallAtLastByteBeforeSend.clear();
     }
 };
 
@@ -82,6 +85,7 @@ class MeasuredPort : public TVyBytePort {
         {
             std::lock_guard guard(log.lock);
             log.wallAtSend.push_back(Clock::now());
+            log.wallAtLastByteBeforeSend.push_back(log.lastByteAt);
             log.cpuAtSend.push_back(threadCpuTime());
             log.bytesAtSend.push_back(log.bytes);
             log.bytes += bytes.size();
@@ -93,6 +97,7 @@ class MeasuredPort : public TVyBytePort {
         if (result == ReadResult::Byte) {
             std::lock_guard guard(lineLog().lock);
             ++lineLog().bytes;
+            lineLog().lastByteAt = Clock::now();
         }
         return result;
     }
@@ -130,6 +135,7 @@ struct Run {
     std::vector<double> cpuMicros;   // per exchange
     std::vector<double> wallMicros;  // per exchange
     std::vector<double> lineBytes;   // per exchange, both ways
+    std::vector<double> pcTurnMicros;  // per exchange: reply's last byte to next send
 };
 
 Run runJob(TVyCommJob& job, UserInteraction& ui) {
@@ -155,6 +161,9 @@ Run runJob(TVyCommJob& job, UserInteraction& ui) {
             std::chrono::duration<double, std::micro>(log.cpuAtSend[i] - log.cpuAtSend[i - 1])
                 .count());
         run.lineBytes.push_back(static_cast<double>(log.bytesAtSend[i] - log.bytesAtSend[i - 1]));
+        run.pcTurnMicros.push_back(std::chrono::duration<double, std::micro>(
+                                       log.wallAtSend[i] - log.wallAtLastByteBeforeSend[i])
+                                       .count());
     }
     return run;
 }
@@ -208,6 +217,11 @@ void printPaced(const char* name, const Run& run, std::int32_t baud) {
         name, run.success ? "ok    " : "FAILED", static_cast<unsigned long long>(run.bytes),
         run.seconds, bound, run.seconds / bound, (run.seconds - bound) * 1e6 / exchanges,
         percentile(beyond, 0.5), percentile(beyond, 0.99));
+    double turnSum = 0;
+    for (double t : run.pcTurnMicros) turnSum += t;
+    std::printf("        of which the PC's turn-around: mean %.0f us, median %.0f us, p99 %.0f us\n",
+                run.pcTurnMicros.empty() ? 0.0 : turnSum / static_cast<double>(run.pcTurnMicros.size()),
+                percentile(run.pcTurnMicros, 0.5), percentile(run.pcTurnMicros, 0.99));
 }
 
 }  // namespace

@@ -30,32 +30,45 @@ TEST(LinePacer, SpacesBytesTenBitTimesApart) {
     RecordingClock clock;
     TVyLinePacer pacer(9600, clock);
     const TVyPaceClock::TimePoint start = clock.now();
-    for (int i = 0; i < 3; ++i) pacer.awaitByte();
+    for (int i = 0; i < 3; ++i) pacer.awaitByte(start);
     const auto byteTime = std::chrono::nanoseconds(1'041'666);
     ASSERT_EQ(clock.wakeUps.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(clock.wakeUps[i], start + (i + 1) * byteTime);
+    EXPECT_EQ(pacer.lineFreeAt(), start + 3 * byteTime);
 
     // After a pause the next byte starts when it comes.
     clock.pass(50ms);
     const TVyPaceClock::TimePoint later = clock.now();
-    pacer.awaitByte();
+    pacer.awaitByte(later);
     EXPECT_EQ(clock.wakeUps.back(), later + byteTime);
 }
 
-TEST(LinePacer, ALateWakeUpDoesNotSlowTheBurst) {
-    RecordingClock clock;
-    TVyLinePacer pacer(38400, clock);
-    pacer.awaitByte();
-    const TVyPaceClock::TimePoint first = clock.wakeUps.back();
-    clock.pass(pacer.byteTime() / 2);  // overslept
-    pacer.awaitByte();
-    EXPECT_EQ(clock.wakeUps.back(), first + pacer.byteTime());
+// Bytes that were ready keep their places on the line however late the
+// thread wakes up: the lateness is made up, not passed on.
+TEST(LinePacer, ALateWakeUpIsMadeUpByTheBytesThatFollow) {
+    for (const std::chrono::nanoseconds overslept : {1us, 300us, 5000us}) {
+        RecordingClock clock;
+        TVyLinePacer pacer(38400, clock);
+        const TVyPaceClock::TimePoint ready = clock.now();
+        pacer.awaitByte(ready);
+        clock.pass(overslept);
+        std::size_t sleeps = clock.wakeUps.size();
+        int byte = 1;
+        while (clock.now() > ready + (byte + 1) * pacer.byteTime()) {
+            pacer.awaitByte(ready);  // overdue: goes at once
+            ++byte;
+        }
+        EXPECT_EQ(clock.wakeUps.size(), sleeps) << overslept.count();
+        pacer.awaitByte(ready);
+        ++byte;
+        EXPECT_EQ(clock.wakeUps.back(), ready + byte * pacer.byteTime()) << overslept.count();
+    }
 }
 
 TEST(LinePacer, SpeedZeroNeverWaits) {
     RecordingClock clock;
     TVyLinePacer pacer(0, clock);
-    for (int i = 0; i < 10; ++i) pacer.awaitByte();
+    for (int i = 0; i < 10; ++i) pacer.awaitByte(clock.now());
     EXPECT_FALSE(pacer.paced());
     EXPECT_TRUE(clock.wakeUps.empty());
 }
