@@ -2,8 +2,8 @@
 // answers it).
 #include "cli_commands.h"
 #include "cli_context.h"
+#include "comm/comm_texts.h"
 #include "comm/panel_maintenance.h"
-#include "comm/transfer_texts.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
 #include "transfer_session.h"
@@ -13,7 +13,7 @@ namespace kalvo::cli {
 int runClear(CliContext& context, const CommandArgs& args) {
     const TransferArguments arguments = parseTransferArguments(args, false, false, 0);
     TransferSession session(context);
-    if (context.ui().ask(transfer_texts::kClearQuestion) != MessageAnswer::Yes) {
+    if (context.ui().ask(comm_texts::kClearQuestion) != MessageAnswer::Yes) {
         return kExitFailure;
     }
     const WaitCursor wait(context.ui());

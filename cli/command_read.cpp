@@ -6,7 +6,7 @@
 #include "cli_commands.h"
 #include "cli_context.h"
 #include "comm/comm_job.h"
-#include "comm/transfer_texts.h"
+#include "comm/comm_texts.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
 #include "model/project.h"
@@ -28,7 +28,7 @@ int runRead(CliContext& context, const CommandArgs& args) {
 
     std::error_code ignored;
     if (std::filesystem::exists(path, ignored) &&
-        context.ui().ask(transfer_texts::kOverwriteQuestion, MessageButtons::OkCancel,
+        context.ui().ask(comm_texts::kOverwriteQuestion, MessageButtons::OkCancel,
                          MessageIcon::Exclamation) != MessageAnswer::Ok) {
         return kExitFailure;
     }
@@ -41,7 +41,7 @@ int runRead(CliContext& context, const CommandArgs& args) {
     document.setProject(scratch);
     if (!document.save(path)) return kExitFailure;
     context.ui().show(
-        {transfer_texts::kReadSucceeded, MessageIcon::Information, MessageButtons::Ok, {}, {}});
+        {comm_texts::kReadSucceeded, MessageIcon::Information, MessageButtons::Ok, {}, {}});
     return kExitSuccess;
 }
 

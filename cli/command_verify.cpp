@@ -6,7 +6,7 @@
 #include "cli_commands.h"
 #include "cli_context.h"
 #include "comm/comm_job.h"
-#include "comm/transfer_texts.h"
+#include "comm/comm_texts.h"
 #include "comm/verify_differences.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
@@ -35,13 +35,13 @@ int runVerify(CliContext& context, const CommandArgs& args) {
     if (!session.run(job, arguments.port)) return kExitFailure;
 
     const Message same{
-        transfer_texts::kVerifySame, MessageIcon::Information, MessageButtons::Ok, {}, {}};
+        comm_texts::kVerifySame, MessageIcon::Information, MessageButtons::Ok, {}, {}};
     if (project.equals(*scratch)) {
         context.ui().show(same);
         return kExitSuccess;
     }
     context.ui().show(
-        {transfer_texts::kVerifyDifferent, MessageIcon::Information, MessageButtons::Ok, {}, {}});
+        {comm_texts::kVerifyDifferent, MessageIcon::Information, MessageButtons::Ok, {}, {}});
     for (const std::string& line : listDifferences(project, *scratch)) {
         std::fprintf(context.out(), "%s\n", line.c_str());
     }

@@ -3,7 +3,7 @@
 #include "cli_commands.h"
 #include "cli_context.h"
 #include "comm/comm_job.h"
-#include "comm/transfer_texts.h"
+#include "comm/comm_texts.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
 #include "model/completeness_check.h"
@@ -23,7 +23,7 @@ constexpr const char* kTraceName = "Write.txt";
 bool complete(const TVyPanel* panel, UserInteraction& ui) {
     const CompletenessReport report = checkCompleteness(panel);
     if (report.complete) return true;
-    ui.showError(transfer_texts::kIncompleteNotice, MessageIcon::Exclamation);
+    ui.showError(comm_texts::kIncompleteNotice, MessageIcon::Exclamation);
     std::string details;
     for (const std::string& text : report.texts) details += text;
     ui.show({details, MessageIcon::Information, MessageButtons::Ok, {}, {}});
@@ -58,7 +58,7 @@ int runWrite(CliContext& context, const CommandArgs& args) {
     TVyCommJob job(TVyJobMode::Write, &project);
     if (!session.run(job, arguments.port)) return kExitFailure;
     context.ui().show(
-        {transfer_texts::kWriteSucceeded, MessageIcon::Information, MessageButtons::Ok, {}, {}});
+        {comm_texts::kWriteSucceeded, MessageIcon::Information, MessageButtons::Ok, {}, {}});
     return kExitSuccess;
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "comm/transfer_texts.h"
+#include "comm/comm_texts.h"
 
 namespace kalvo::cli {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 constexpr int kBarWidth = 30;
 

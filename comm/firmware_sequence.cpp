@@ -15,12 +15,11 @@
 #include "project_helper.h"
 #include "serial_link.h"
 #include "status_id_reply.h"
-#include "transfer_texts.h"
 
 namespace kalvo {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kAfterRestart{500};

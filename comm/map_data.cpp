@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "comm_texts.h"
 #include "common/vy_exception.h"
-#include "panel_texts.h"
 #include "wire_bytes.h"
 
 namespace kalvo {
@@ -63,7 +63,7 @@ std::optional<TVyMapHeader> decodeMapHeader(std::span<const std::uint8_t> bytes)
 std::vector<TVyMapEntry> decodeMapEntries(std::span<const std::uint8_t> bytes,
                                           std::size_t encodedLength) {
     const std::size_t size = map_layout::entrySize(encodedLength);
-    if (bytes.size() % size != 0) throw TVyException(panel_texts::kReadAddressesFailed);
+    if (bytes.size() % size != 0) throw TVyException(comm_texts::kReadAddressesFailed);
     std::vector<TVyMapEntry> entries;
     entries.reserve(bytes.size() / size);
     for (std::size_t at = 0; at < bytes.size(); at += size) {

@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "panel_texts.h"
+#include "comm_texts.h"
 
 namespace kalvo {
 namespace {
 
-using namespace panel_texts;
+using namespace comm_texts;
 
 // Codes 1, 2 and 25 come from the PC's own receiver, the rest from the panel.
 constexpr std::array<std::pair<std::int32_t, const char*>, 19> kErrorTexts{{

@@ -1,24 +1,23 @@
 #include "panel_maintenance.h"
 
+#include "comm_texts.h"
 #include "error_reply.h"
 #include "model/panel_catalog.h"
 #include "panel_replies.h"
-#include "panel_texts.h"
 #include "plain_commands.h"
 #include "plchost/driver_catalog.h"
 #include "serial_link.h"
 #include "status_id_reply.h"
 #include "std_reply.h"
-#include "transfer_texts.h"
 
 namespace kalvo {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 std::string failureText(const TVyXResp* reply) {
     if (auto* error = dynamic_cast<const TVyErrorResp*>(reply)) return error->errorText();
-    return panel_texts::kUnknownError;
+    return comm_texts::kUnknownError;
 }
 
 }  // namespace

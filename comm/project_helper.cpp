@@ -4,12 +4,11 @@
 
 #include "block_transfer.h"
 #include "comm_job.h"
+#include "comm_texts.h"
 #include "error_reply.h"
 #include "panel_codes.h"
-#include "panel_texts.h"
 #include "serial_link.h"
 #include "std_reply.h"
-#include "transfer_texts.h"
 
 namespace kalvo {
 
@@ -51,7 +50,7 @@ void TVyProjectHelper::reportBadReply(const TVyXResp* reply) {
         reportError(ack->errorText());
         return;
     }
-    reportError(panel_texts::kUnknownError);
+    reportError(comm_texts::kUnknownError);
 }
 
 bool TVyProjectHelper::acknowledged(const std::unique_ptr<TVyXResp>& reply, bool requireSuccess) {
@@ -87,8 +86,7 @@ void TVyProjectHelper::addDone(std::uint32_t bytes) {
 }
 
 void TVyProjectHelper::reportFileError(int error) {
-    reportError(error != 0 ? std::generic_category().message(error)
-                           : transfer_texts::kFileOpenFailed);
+    reportError(error != 0 ? std::generic_category().message(error) : comm_texts::kFileOpenFailed);
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "comm_job.h"
+#include "comm_texts.h"
 #include "common/user_interaction.h"
 #include "common/vy_exception.h"
 #include "map_data.h"
@@ -12,7 +13,6 @@
 #include "model/panel.h"
 #include "model/project.h"
 #include "panel_codes.h"
-#include "panel_texts.h"
 #include "plain_commands.h"
 #include "plc_attr_reply.h"
 #include "plchost/host_texts.h"
@@ -24,12 +24,11 @@
 #include "sys_attr_reply.h"
 #include "tag_reply.h"
 #include "trace_log.h"
-#include "transfer_texts.h"
 
 namespace kalvo {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 constexpr std::size_t kPlcAttributeHeaderSize = 32;
 // Read-out indexes 0..256: the last request asks for index 0 again.
@@ -130,7 +129,7 @@ bool TVyProjectHelper::readMessages(TVyXComm& link) {
         std::optional<TVyMessage> message = stored->decode(panel);
         if (!message) {
             // Too short for this panel's form: refused like any bad frame.
-            reportError(panel_texts::kInvalidReplyLength);
+            reportError(comm_texts::kInvalidReplyLength);
             return false;
         }
         // A blank slot decodes with number 0.
@@ -163,7 +162,7 @@ bool TVyProjectHelper::readAddressList(TVyXComm& link) {
     if (!block) return false;
     const std::optional<TVyMapHeader> header = decodeMapHeader(block->data());
     if (!header || header->count > kMaxAddressesPerPanel) {
-        reportError(panel_texts::kReadAddressesFailed);
+        reportError(comm_texts::kReadAddressesFailed);
         return false;
     }
     const std::size_t entrySize = map_layout::entrySize(header->encodedLength);
@@ -179,7 +178,7 @@ bool TVyProjectHelper::readAddressList(TVyXComm& link) {
         // An empty block that is not the last would go on for ever.
         if (kept.size() / entrySize > kMaxAddressesPerPanel ||
             (block->data().empty() && !block->isLast())) {
-            reportError(panel_texts::kReadAddressesFailed);
+            reportError(comm_texts::kReadAddressesFailed);
             return false;
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "panel_texts.h"
+#include "comm_texts.h"
 
 namespace kalvo {
 namespace {
@@ -58,16 +58,16 @@ PANEL_TYPE TVyStatusId::panelModel() const {
 }
 
 std::string TVyStatusId::firmwareRevisionText() const {
-    return format(panel_texts::kFirmwareRevisionFormat, static_cast<char>(bytes[4]),
+    return format(comm_texts::kFirmwareRevisionFormat, static_cast<char>(bytes[4]),
                   static_cast<int>(bytes[5]));
 }
 
 std::string TVyStatusId::memorySizeText() const {
-    return format(panel_texts::kMemorySizeFormat, static_cast<int>(bytes[6]));
+    return format(comm_texts::kMemorySizeFormat, static_cast<int>(bytes[6]));
 }
 
 std::string TVyStatusId::plcDriverRevisionText() const {
-    return format(panel_texts::kDriverRevisionFormat, static_cast<char>(bytes[9]));
+    return format(comm_texts::kDriverRevisionFormat, static_cast<char>(bytes[9]));
 }
 
 std::vector<std::uint8_t> encodeStatusId(const TVyStatusIdFields& fields) {

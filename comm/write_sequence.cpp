@@ -25,12 +25,11 @@
 #include "status_id_reply.h"
 #include "sys_attr_command.h"
 #include "trace_log.h"
-#include "transfer_texts.h"
 
 namespace kalvo {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 // Bytes the progress counts for what is not block data.
 constexpr std::uint32_t kMessageBytes = 37;
@@ -124,11 +123,11 @@ void TVyProjectHelper::runWrite() {
 
 bool TVyProjectHelper::clearPanelMemory(TVyXComm& link) {
     job_.setStage(job_stage::ClearingMemory);
-    job_.setStatusText(transfer_texts::kClearingMemory);
+    job_.setStatusText(comm_texts::kClearingMemory);
     job_.postProgress();
     TVyClrMemCmd clear;
     if (!acknowledged(link.transact(clear), true)) return false;
-    job_.setStatusText(transfer_texts::kMemoryClearedStatus);
+    job_.setStatusText(comm_texts::kMemoryClearedStatus);
     job_.setStage(job_stage::MemoryCleared);
     job_.postProgress();
     return true;

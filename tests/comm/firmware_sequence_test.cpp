@@ -10,17 +10,15 @@
 #include "comm/comm_worker.h"
 #include "comm/panel_codes.h"
 #include "comm/panel_maintenance.h"
-#include "comm/panel_texts.h"
 #include "comm/port_registry.h"
 #include "comm/standin_image.h"
-#include "comm/transfer_texts.h"
 #include "panelsim/sim_port.h"
 #include "sequence_fixture.h"
 
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 using Kind = TVySimFault::Kind;
 
 // What the link did to the port, in order: "timeout N" for each read
@@ -127,7 +125,7 @@ TEST_F(FirmwareSequence, ARefusedBlockStopsTheDownloadWithItsText) {
     const TVyCommJob& job = upgrade();
 
     EXPECT_FALSE(job.state().success);
-    EXPECT_EQ(observer_.errors(), std::vector<std::string>{panel_texts::kFirmwareMismatch});
+    EXPECT_EQ(observer_.errors(), std::vector<std::string>{comm_texts::kFirmwareMismatch});
     const auto received = panel().receivedCommands();
     EXPECT_EQ(received.back(), command_code::LoadFirmware);
 }
@@ -136,7 +134,7 @@ TEST_F(FirmwareSequence, APanelThatNeverComesBackIsReportedAfterFiveHundredPolls
     connectLoggedPanel(100000);
     upgrade();
 
-    EXPECT_EQ(observer_.errors(), std::vector<std::string>{panel_texts::kTimeOut});
+    EXPECT_EQ(observer_.errors(), std::vector<std::string>{comm_texts::kTimeOut});
     const auto& events = log_->events;
     EXPECT_EQ(std::count(events.begin(), events.end(), "12"), 1000);
     EXPECT_EQ(events.back(), "timeout 2500");
@@ -218,12 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A refusal is no success: the status's own text.
                       ClearCase{"Refused",
                                 TVySimFault{Kind::ErrorStatus, command_code::ClearMemory, 0, 1, 14},
-                                false, panel_texts::kMemoryReadOnly},
+                                false, comm_texts::kMemoryReadOnly},
                       ClearCase{"UnknownStatus",
                                 TVySimFault{Kind::ErrorStatus, command_code::ClearMemory, 0, 1, 15},
-                                false, panel_texts::kUnknownError},
+                                false, comm_texts::kUnknownError},
                       ClearCase{"NoPanel", TVySimFault{Kind::Silence, std::nullopt, 0, 0, 0}, false,
-                                panel_texts::kTimeOut}),
+                                comm_texts::kTimeOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelMaintenance, ClearMemoryOnAPortThatWillNotOpen) {
@@ -265,7 +263,7 @@ TEST_F(PanelMaintenance, InformationWithoutAPanelTimesOut) {
     panel().addFault({Kind::Silence, std::nullopt, 0, 0, 0});
     const TVyPanelStatus status = readPanelStatus(port(), 9600);
     EXPECT_FALSE(status.statusId);
-    EXPECT_EQ(status.errorText, panel_texts::kTimeOut);
+    EXPECT_EQ(status.errorText, comm_texts::kTimeOut);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include "comm/block_transfer.h"
 #include "comm/comm_job.h"
+#include "comm/comm_texts.h"
 #include "comm/message_codec.h"
 #include "comm/message_reply.h"
 #include "comm/panel_codes.h"
 #include "comm/panel_replies.h"
-#include "comm/panel_texts.h"
 #include "comm/payload_frames.h"
 #include "comm/port_registry.h"
 #include "comm/scripted_port.h"
@@ -17,7 +17,6 @@
 #include "comm/status_id.h"
 #include "comm/sys_attr_codec.h"
 #include "comm/tag_reply.h"
-#include "comm/transfer_texts.h"
 #include "comm/verify_differences.h"
 #include "model/panel.h"
 #include "plchost/host_texts.h"
@@ -26,7 +25,7 @@
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 using Codes = std::vector<std::uint8_t>;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -150,7 +149,7 @@ TEST_F(ReadSequence, ThreeHundredAddressesAreAcceptedAndOneMoreIsNot) {
             EXPECT_TRUE(job.state().success) << ::testing::PrintToString(observer_.errors());
         } else {
             EXPECT_FALSE(job.state().success);
-            EXPECT_EQ(observer_.errors().back(), panel_texts::kReadAddressesFailed);
+            EXPECT_EQ(observer_.errors().back(), comm_texts::kReadAddressesFailed);
         }
     }
 }
@@ -239,7 +238,7 @@ TEST_F(ReadSequence, AnEmptyTagBlockThatIsNotTheLastIsRefusedInsteadOfReadForEve
     auto scratch = projects().scratchProject();
     read(*scratch);
 
-    EXPECT_EQ(observer_.errors(), std::vector<std::string>{panel_texts::kReadAddressesFailed});
+    EXPECT_EQ(observer_.errors(), std::vector<std::string>{comm_texts::kReadAddressesFailed});
     EXPECT_EQ(script->replies.size(), 2u);
 }
 

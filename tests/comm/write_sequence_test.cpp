@@ -9,16 +9,14 @@
 #include "comm/comm_texts.h"
 #include "comm/message_codec.h"
 #include "comm/panel_codes.h"
-#include "comm/panel_texts.h"
 #include "comm/project_helper.h"
-#include "comm/transfer_texts.h"
 #include "model/panel.h"
 #include "sequence_fixture.h"
 
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 using Codes = std::vector<std::uint8_t>;
 
 class WriteSequence : public SequenceTest {
@@ -174,25 +172,25 @@ using Kind = TVySimFault::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Faults, WriteFaults,
     ::testing::Values(
-        FaultCase{"NoPanel", {Kind::Silence, std::nullopt, 0, 0, 0}, panel_texts::kTimeOut},
+        FaultCase{"NoPanel", {Kind::Silence, std::nullopt, 0, 0, 0}, comm_texts::kTimeOut},
         FaultCase{"BadChecksumTwice",
                   {Kind::BadChecksum, command_code::ClearMemory, 0, 2, 0},
-                  panel_texts::kChecksumError},
+                  comm_texts::kChecksumError},
         FaultCase{"BadLengthTwice",
                   {Kind::BadLength, command_code::StatusId, 0, 2, 0},
-                  panel_texts::kInvalidReplyLength},
+                  comm_texts::kInvalidReplyLength},
         FaultCase{"ClearRefused",
                   {Kind::ErrorStatus, command_code::ClearMemory, 0, 1, 14},
-                  panel_texts::kMemoryReadOnly},
+                  comm_texts::kMemoryReadOnly},
         FaultCase{"MessageRefused",
                   {Kind::ErrorStatus, command_code::WriteMessage, 2, 1, 6},
-                  panel_texts::kInsufficientSpace},
+                  comm_texts::kInsufficientSpace},
         FaultCase{"MapBlockRefused",
                   {Kind::ErrorStatus, command_code::WriteTags, 1, 1, 11},
-                  panel_texts::kInvalidLoadFormat},
+                  comm_texts::kInvalidLoadFormat},
         FaultCase{"DisconnectInTheDriver",
                   {Kind::Disconnect, command_code::LoadPlcDriver, 5, 1, 0},
-                  panel_texts::kTimeOut}),
+                  comm_texts::kTimeOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteSequence, SingleBadRepliesAreRetriedAndTheWriteSucceeds) {

@@ -11,9 +11,7 @@
 #include "comm/comm_texts.h"
 #include "comm/panel_codes.h"
 #include "comm/panel_replies.h"
-#include "comm/panel_texts.h"
 #include "comm/serial_link.h"
-#include "comm/transfer_texts.h"
 #include "e2e_fixture.h"
 #include "model/panel.h"
 #include "pty_panel.h"
@@ -21,7 +19,7 @@
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 // Frames as the trace shows them.
 constexpr const char* kStatusIdFrame = "aa 06 10 01 12 b8 65";
@@ -75,19 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
     OverThePseudoTerminal, WriteFaults,
     ::testing::Values(
         // Two attempts, then the time-out text (about 5 s).
-        WriteFault{"NoPanel", "silence,times=0", 1, panel_texts::kTimeOut, kStatusIdFrame, 2},
+        WriteFault{"NoPanel", "silence,times=0", 1, comm_texts::kTimeOut, kStatusIdFrame, 2},
         // The stray bytes are skipped, and traced before the reply.
         WriteFault{"Noise", "noise,command=0x12", 0, texts::kWriteSucceeded, kStatusIdFrame, 1},
         WriteFault{"LengthOnce", "length,command=0x12", 0, texts::kWriteSucceeded, kStatusIdFrame,
                    2},
-        WriteFault{"LengthTwice", "length,command=0x12,times=2", 1,
-                   panel_texts::kInvalidReplyLength, "aa 46", 2},
+        WriteFault{"LengthTwice", "length,command=0x12,times=2", 1, comm_texts::kInvalidReplyLength,
+                   "aa 46", 2},
         WriteFault{"ChecksumOnce", "checksum,command=0x0B", 0, texts::kWriteSucceeded,
                    kClearMemoryFrame, 2},
-        WriteFault{"ChecksumTwice", "checksum,command=0x0B,times=2", 1, panel_texts::kChecksumError,
+        WriteFault{"ChecksumTwice", "checksum,command=0x0B,times=2", 1, comm_texts::kChecksumError,
                    kClearMemoryFrame, 2},
         WriteFault{"ErrorStatus", "error,command=0xB5,after=1,status=6", 1,
-                   panel_texts::kInsufficientSpace, kClearMemoryFrame, 1}),
+                   comm_texts::kInsufficientSpace, kClearMemoryFrame, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Faults, NoiseBeforeTheStartByteIsInTheTrace) {
@@ -197,7 +195,7 @@ TEST_F(Faults, AReadOfMoreThan300AddressesIsRefused) {
     }
     const Outcome run = kalvoctl({"read", "panel.kvx", "--port", device()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, message(panel_texts::kReadAddressesFailed));
+    EXPECT_EQ(run.err, message(comm_texts::kReadAddressesFailed));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("panel.kvx"))));
 }
 

@@ -3,15 +3,14 @@
 
 #include <fstream>
 
-#include "comm/panel_texts.h"
+#include "comm/comm_texts.h"
 #include "comm/standin_image.h"
-#include "comm/transfer_texts.h"
 #include "e2e_fixture.h"
 
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 std::string message(const std::string& text) {
     return text + "\n";
@@ -45,7 +44,7 @@ TEST_F(EndToEnd, FirmwareTheLoaderRefusesStopsWithItsText) {
         << intelHexText(standInImageBytes("firmware", 400), 0, 0);
     const Outcome run = kalvoctl({"firmware", "fw.hex", "--port", device(), "--trace", "fw.txt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, message(panel_texts::kFirmwareMismatch));
+    EXPECT_EQ(run.err, message(comm_texts::kFirmwareMismatch));
     EXPECT_EQ(occurrences(lines("fw.txt"), "aa 06 10 01 be"), 1u);
 }
 
@@ -99,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--yes"},
                           {"--fault", "error,command=0x0B,status=14"},
                           1,
-                          message(texts::kClearQuestion) + message(panel_texts::kMemoryReadOnly)},
+                          message(texts::kClearQuestion) + message(comm_texts::kMemoryReadOnly)},
                       ClearCase{"NoPanel",
                                 {"--yes"},
                                 {"--fault", "silence,times=0"},
                                 1,
-                                message(texts::kClearQuestion) + message(panel_texts::kTimeOut)}),
+                                message(texts::kClearQuestion) + message(comm_texts::kTimeOut)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

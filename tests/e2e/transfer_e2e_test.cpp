@@ -2,14 +2,14 @@
 // model and every PLC plug-in, and the trace a write leaves.
 #include <gtest/gtest.h>
 
-#include "comm/transfer_texts.h"
+#include "comm/comm_texts.h"
 #include "e2e_fixture.h"
 #include "model/panel.h"
 
 namespace kalvo::test {
 namespace {
 
-namespace texts = transfer_texts;
+namespace texts = comm_texts;
 
 struct PanelAndPlc {
     PANEL_TYPE model;
