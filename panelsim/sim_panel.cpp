@@ -24,8 +24,10 @@ namespace {
 // Far more than any driver image or firmware; only a runaway transfer meets it.
 constexpr std::size_t kTransferCapacity = 1 << 20;
 constexpr std::size_t kBytesPerKb = 1024;
-// Read-out index 0 stands for message 256, the index being one byte.
+// The index is one byte: the read-out reaches message 256 as index 0 right
+// after 255. Index 0 anywhere else asks for message 0, which no panel holds.
 constexpr int kIndexZeroMessage = TVySimMemory::kLastUserMessageNumber;
+constexpr int kNoMessage = 0;
 constexpr std::uint8_t kLastIndex = 0xFF;
 
 // Map data whose header names exactly the entries that follow it.
@@ -152,17 +154,17 @@ TVySimPanel::Bytes TVySimPanel::readMessage(std::uint8_t code,
     if (kind != read_kind::Start && kind != read_kind::Message) {
         return acknowledgement(code, sim_status::kBadField);
     }
-    const int number = index == 0 ? kIndexZeroMessage : index;
-    Bytes stored = storedMessageOrBlank(number);
+    // Message 256 comes last, after 255, so a read-out gives the messages in
+    // ascending numbers and a full panel reads back as it was written.
+    const bool wrapped =
+        kind == read_kind::Message && index == 0 && lastMessageIndex_ == kLastIndex;
+    const int number = index != 0 ? index : wrapped ? kIndexZeroMessage : kNoMessage;
     if (kind == read_kind::Start) {
         lastMessageIndex_.reset();
     } else {
-        // A read-out asks for index 0 once more after 255: message 256 was
-        // given at its start already and must not come twice.
-        const bool wrapped = index == 0 && lastMessageIndex_ == kLastIndex;
-        if (wrapped) stored = encodeBlankMessage(number, setPointPanel());
         lastMessageIndex_ = index;
     }
+    const Bytes stored = storedMessageOrBlank(number);
     return buildReplyFrame(reply_code::Message, encodeMessageReply(stored, index));
 }
 

@@ -73,12 +73,11 @@ TEST_P(RoundTrip, AWrittenProjectReadsBackEqual) {
     EXPECT_EQ(listDifferences(*project, *scratch), std::vector<std::string>{});
 }
 
-// 255 messages: a panel serves the message it numbers 256 first of all, so
-// a panel holding one reads back in another order (see the README).
+// 256 messages: the last one travels as index 0 and must come back last.
 TEST_P(RoundTrip, AFullProjectReadsBackEqual) {
     const TestPlc& plc = testPlc("Tavlin");
     connectPanel(panelConfig(GetParam(), plc));
-    auto project = projects().maximalProject(GetParam(), plc, 255);
+    auto project = projects().maximalProject(GetParam(), plc, 256);
     auto scratch = writeAndReadBack(*project);
 
     EXPECT_TRUE(project->equals(*scratch));

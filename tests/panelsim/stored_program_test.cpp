@@ -115,8 +115,9 @@ TEST_F(StoredProgram, MessageTwoHundredFiftySixComesOnceInAReadOut) {
         TVyWriteMsgCmd write(message, kNoFirstLocalNumber, false, false);
         ASSERT_TRUE(sim_.send(write).ok());
     }
-    // The read-out asks for index 0 first and again after 255.
-    EXPECT_EQ(readOutNumbers(sim_), (std::vector<int>{256, 1, 5}));
+    // The read-out asks for index 0 first and again after 255; only the
+    // second is message 256.
+    EXPECT_EQ(readOutNumbers(sim_), (std::vector<int>{1, 5, 256}));
 }
 
 TEST_F(StoredProgram, BlankAndSystemMessagesAreStoredButNotReadOut) {
