@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "../common/config_dir_fixture.h"
 #include "comm/block_transfer.h"
 #include "comm/message_codec.h"
 #include "comm/message_command.h"
@@ -123,13 +124,18 @@ TEST_F(KeptMemory, AFolderThatCannotBeWrittenIsReportedNotFatal) {
 }
 
 // The port every user can pick: its memory lives beside the user's settings.
-class SimPort : public ::testing::Test {
+// Each case has a settings folder of its own, since ctest runs the cases of
+// this program side by side and they would share one memory file.
+class SimPort : public ConfigDirTest {
   protected:
     void SetUp() override {
-        QFile::remove(QString::fromStdString(sim_port::memoryPath()));
+        ConfigDirTest::SetUp();
         sim_port::registerSim();
     }
-    void TearDown() override { sim_port::setProjectHint(std::nullopt); }
+    void TearDown() override {
+        sim_port::setProjectHint(std::nullopt);
+        ConfigDirTest::TearDown();
+    }
 
     PANEL_TYPE reportedModel() {
         TVyXComm link(sim_port::kPortName, 9600, replies_);
@@ -158,6 +164,9 @@ TEST_F(SimPort, IsListedAndKeepsItsMemoryBetweenLinks) {
         TVyWriteMsgCmd write(message, 2, false, false);
         ASSERT_NE(link.transact(write), nullptr);
     }
+    EXPECT_TRUE(
+        QString::fromStdString(sim_port::memoryPath()).startsWith(QString::fromStdString(folder())))
+        << sim_port::memoryPath();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(sim_port::memoryPath())));
 
     // It holds a program now: another project's model does not change it.
