@@ -35,14 +35,9 @@ void TVyProjectHelper::runFirmware() {
     errno = 0;
     std::ifstream file(job_.firmwarePath(), std::ios::in | std::ios::binary);
     if (!file) return reportFileError(errno);
-    std::vector<std::uint8_t> image;
-    try {
-        TVyExec hex(file, TVyExec::kFirmwareStart);
-        if (!hex.valid()) return reportError(comm_texts::kFileCorrupted);
-        image = hex.image();
-    } catch (const TVyExec::ReadError&) {
-        return reportError(texts::kFirmwareFileError);
-    }
+    const std::optional<std::vector<std::uint8_t>> image =
+        readHexImage(file, TVyExec::kFirmwareStart, texts::kFirmwareFileError);
+    if (!image) return;
 
     TVyXComm link(job_.portName(), job_.linkSpeed(), replies_, job_.project(), job_.currentPanel());
     if (!link.usable()) return reportError(link.errorText());
@@ -56,7 +51,7 @@ void TVyProjectHelper::runFirmware() {
 
     job_.setStatusText(texts::kFirmwareDownloading);
     job_.postProgress();
-    if (!downloadFirmware(link, image)) return;
+    if (!downloadFirmware(link, *image)) return;
     job_.setPercentage(100);
     job_.setStatusText(texts::kFirmwareDownloading);
     job_.postProgress();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "list_number.h"
 #include "model/message.h"
 #include "model/message_markers.h"
 #include "model/panel.h"
@@ -41,8 +42,6 @@ constexpr std::size_t kDecimalPointList = 32;
 constexpr std::size_t kItemFlags = 34;
 }  // namespace set_point_form
 
-constexpr std::uint16_t kNoListNumber = 0xFFFF;
-
 // Item flags: the decimal point comes from the PLC; the access type sits in
 // the two bits above it.
 constexpr std::uint8_t kPlcDecimalPointFlag = 0x02;
@@ -81,12 +80,6 @@ void numberMarkers(std::string& text, char marker, std::uint8_t lastCode) {
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
         if (*it == marker) *it = charOf(code--);
     }
-}
-
-// A data item present on the message's panel sends its list number; one the
-// text does not show refers to nothing.
-std::uint16_t listNumberIf(bool present, const TVyTag& tag) {
-    return present ? static_cast<std::uint16_t>(tag.listNumber()) : kNoListNumber;
 }
 
 std::uint8_t itemFlags(const TVyReadWriteTag::Options& options) {

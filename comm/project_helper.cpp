@@ -6,6 +6,7 @@
 #include "comm_job.h"
 #include "comm_texts.h"
 #include "error_reply.h"
+#include "hex_image.h"
 #include "panel_codes.h"
 #include "serial_link.h"
 #include "std_reply.h"
@@ -87,6 +88,18 @@ void TVyProjectHelper::addDone(std::uint32_t bytes) {
 
 void TVyProjectHelper::reportFileError(int error) {
     reportError(error != 0 ? std::generic_category().message(error) : comm_texts::kFileOpenFailed);
+}
+
+std::optional<std::vector<std::uint8_t>> TVyProjectHelper::readHexImage(
+    std::istream& file, std::uint32_t start, const char* unreadableText) {
+    try {
+        TVyExec hex(file, start);
+        if (hex.valid()) return hex.image();
+        reportError(comm_texts::kFileCorrupted);
+    } catch (const TVyExec::ReadError&) {
+        reportError(unreadableText);
+    }
+    return std::nullopt;
 }
 
 }  // namespace kalvo

@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/address_list.h"
 #include "panel_replies.h"
@@ -66,10 +69,17 @@ class TVyProjectHelper {
     void addDone(std::uint32_t bytes);
     // A file that would not open, in the platform's words.
     void reportFileError(int error);
+    // The bytes of an Intel HEX file loaded at `start`, or nothing after
+    // reporting why not: a malformed file as corrupted, one that cannot be
+    // read through with `unreadableText`.
+    std::optional<std::vector<std::uint8_t>> readHexImage(std::istream& file, std::uint32_t start,
+                                                          const char* unreadableText);
 
     // Write.
     bool clearPanelMemory(TVyXComm& link);
     void handleCancel(TVyXComm& link);
+    // True once the user has cancelled, after the panel has been cleared.
+    bool stoppedByCancel(TVyXComm& link);
     bool writeMessages(TVyXComm& link);
     bool writeBlankMessages(TVyXComm& link, std::int32_t after, std::int32_t before);
     bool writeSystemMessages(TVyXComm& link);

@@ -1,6 +1,7 @@
 #include "sys_attr_codec.h"
 
 #include "frame_format.h"
+#include "list_number.h"
 #include "model/panel.h"
 #include "wire_bytes.h"
 
@@ -17,8 +18,6 @@ constexpr std::size_t kPlcPasswordRegister = 9;
 constexpr std::size_t kLineRegisters = 13;
 constexpr std::size_t kButtonActions = 21;
 }  // namespace layout
-
-constexpr std::uint16_t kNoListNumber = 0xFFFF;
 
 // LED control word: bit i lights LED i + 1 by its button, bit i + 5 makes it
 // flash as well; bit 15 enables the beeper.
@@ -62,12 +61,6 @@ void decodeLedControl(std::uint16_t word, TVyPanel& panel) {
         }
     }
     panel.setBeeperEnabled((word & kBeeperBit) != 0);
-}
-
-// A word the panel's model does not use refers to nothing, whatever number
-// an earlier transfer left in it.
-std::uint16_t listNumberIf(bool used, const TVyTag& tag) {
-    return used ? static_cast<std::uint16_t>(tag.listNumber()) : kNoListNumber;
 }
 
 }  // namespace

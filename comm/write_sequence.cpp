@@ -95,18 +95,13 @@ void TVyProjectHelper::runWrite() {
     TVyTrace::comment(texts::trace::kClearMemory);
     if (!clearPanelMemory(link)) return;
 
-    std::vector<std::uint8_t> image;
-    try {
-        TVyExec hex(imageFile, TVyExec::kDriverImageStart);
-        if (!hex.valid()) return reportError(comm_texts::kFileCorrupted);
-        image = hex.image();
-    } catch (const TVyExec::ReadError&) {
-        return reportError(texts::kDriverFileError);
-    }
+    const std::optional<std::vector<std::uint8_t>> image =
+        readHexImage(imageFile, TVyExec::kDriverImageStart, texts::kDriverFileError);
+    if (!image) return;
 
     const auto entrySize =
         static_cast<std::uint32_t>(map_layout::entrySize(encodedLength(project.plc())));
-    total_ = static_cast<std::uint32_t>(image.size()) +
+    total_ = static_cast<std::uint32_t>(image->size()) +
              kMessageBytes * static_cast<std::uint32_t>(panel.messages().size()) +
              kSystemMessageBytes + entrySize * static_cast<std::uint32_t>(panel.addressCount()) +
              kSystemAttributeBytes + kMapHeaderBytes + plcAttributeBytes(project.plc());
@@ -116,7 +111,7 @@ void TVyProjectHelper::runWrite() {
     panel.buildAddressList(addressList_);
 
     if (writeMessages(link) && writeMapData(link) && writeSystemAttributes(link) &&
-        writeDriverImage(link, image) && writePlcAttributes(link)) {
+        writeDriverImage(link, *image) && writePlcAttributes(link)) {
         job_.setSuccess();
     }
 }
@@ -138,6 +133,12 @@ void TVyProjectHelper::handleCancel(TVyXComm& link) {
     if (!clearPanelMemory(link)) reportError(texts::kPanelCorrupted);
 }
 
+bool TVyProjectHelper::stoppedByCancel(TVyXComm& link) {
+    if (!cancelled()) return false;
+    handleCancel(link);
+    return true;
+}
+
 bool TVyProjectHelper::writeMessages(TVyXComm& link) {
     TVyTrace::comment(texts::trace::kWriteMessages);
     job_.setStage(job_stage::WritingMessages);
@@ -145,10 +146,7 @@ bool TVyProjectHelper::writeMessages(TVyXComm& link) {
     const auto& messages = panel.messages();
     const bool setPoint = panel.isSetPointModel();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (cancelled()) {
-            handleCancel(link);
-            return false;
-        }
+        if (stoppedByCancel(link)) return false;
         job_.postProgress();
         TVyWriteMsgCmd write(messages[i], panel.firstLocalMessageNumber(), setPoint, false);
         if (!acknowledged(link.transact(write), true)) return false;
@@ -169,10 +167,7 @@ bool TVyProjectHelper::writeMessages(TVyXComm& link) {
 bool TVyProjectHelper::writeBlankMessages(TVyXComm& link, std::int32_t after, std::int32_t before) {
     TVyPanel& panel = *job_.currentPanel();
     for (std::int32_t number = after + 1; number < before; ++number) {
-        if (cancelled()) {
-            handleCancel(link);
-            return false;
-        }
+        if (stoppedByCancel(link)) return false;
         TVyMessage blank(panel);
         blank.setNumber(number);
         TVyWriteMsgCmd write(blank, 0, panel.isSetPointModel(), true);
@@ -233,10 +228,7 @@ bool TVyProjectHelper::writeMapData(TVyXComm& link) {
 
 bool TVyProjectHelper::writeSystemAttributes(TVyXComm& link) {
     TVyTrace::comment(texts::trace::kWriteSysAttr);
-    if (cancelled()) {
-        handleCancel(link);
-        return false;
-    }
+    if (stoppedByCancel(link)) return false;
     job_.setStage(job_stage::WritingSystemAttributes);
     job_.postProgress();
     TVyWriteSysAttrCmd write(*job_.currentPanel());
@@ -271,10 +263,7 @@ bool TVyProjectHelper::writeDriverImage(TVyXComm& link, std::span<const std::uin
 
 bool TVyProjectHelper::writePlcAttributes(TVyXComm& link) {
     TVyTrace::comment(texts::trace::kWritePlcAttr);
-    if (cancelled()) {
-        handleCancel(link);
-        return false;
-    }
+    if (stoppedByCancel(link)) return false;
     job_.setStage(job_stage::WritingPlcAttributes);
     job_.postProgress();
     const TVyProjectPlc& plc = job_.project()->plc();

@@ -70,26 +70,20 @@ struct Refusal {
     std::int32_t status;
 };
 
+// A text-panel message payload of blanks under `number`.
+Bytes textMessageNumbered(std::uint16_t number) {
+    Bytes payload(39, 0x20);
+    payload[0] = static_cast<std::uint8_t>(number >> 8);
+    payload[1] = static_cast<std::uint8_t>(number & 0xFF);
+    return payload;
+}
+
 // Each payload alone, on a panel with nothing under way.
 const Refusal kRefusals[] = {
     {"unknown command", 0x42, {}, 3},
     {"message too short", command_code::WriteMessage, Bytes(10, 0x20), 8},
-    {"message number 0", command_code::WriteMessage,
-     [] {
-         Bytes b(39, 0x20);
-         b[0] = 0;
-         b[1] = 0;
-         return b;
-     }(),
-     7},
-    {"message number 264", command_code::WriteMessage,
-     [] {
-         Bytes b(39, 0x20);
-         b[0] = 1;
-         b[1] = 8;
-         return b;
-     }(),
-     7},
+    {"message number 0", command_code::WriteMessage, textMessageNumbered(0), 7},
+    {"message number 264", command_code::WriteMessage, textMessageNumbered(264), 7},
     {"read message with a third byte", command_code::ReadMessage, {1, 0, 0}, 8},
     {"read message of kind 2", command_code::ReadMessage, {1, 2}, 24},
     {"next tag block before a start", command_code::ReadTags, {1, 0}, 5},
