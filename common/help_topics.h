@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kalvo::help {
+
+// The Qt property through which a window or dialog names its topic, so F1 and
+// Shift+F1 find the topic of whatever has the focus (nearest ancestor wins).
+inline constexpr const char* kTopicProperty = "kalvoHelpTopic";
+
+// Every topic a screen of the program opens, in one table, so a test can check
+// that each one exists among the installed help pages. Pages live in the
+// install folder's help/ folder; the part after "#" is an anchor on the page.
+inline constexpr std::string_view kContents = "index.html";
+inline constexpr std::string_view kGettingStarted = "getting-started.html";
+inline constexpr std::string_view kWelcome = "welcome.html";
+inline constexpr std::string_view kMainScreen = "main-screen.html";
+inline constexpr std::string_view kSelectPanel = "main-screen.html#select-panel";
+inline constexpr std::string_view kIncompleteData = "main-screen.html#incomplete-data";
+inline constexpr std::string_view kPlcChange = "plc-change.html";
+inline constexpr std::string_view kTagMaps = "tag-maps.html";
+inline constexpr std::string_view kSystemAddresses = "system-addresses.html";
+inline constexpr std::string_view kAddressFormats = "system-addresses.html#address-formats";
+inline constexpr std::string_view kMessages = "messages.html";
+inline constexpr std::string_view kInsertMessage = "messages.html#insert-message";
+inline constexpr std::string_view kMessageText = "message-text.html";
+inline constexpr std::string_view kButtonsLeds = "buttons-leds.html";
+inline constexpr std::string_view kAnnunciator = "annunciator.html";
+inline constexpr std::string_view kSetPoints = "setpoints.html";
+inline constexpr std::string_view kAddressDatabase = "address-database.html";
+inline constexpr std::string_view kTransfers = "transfers.html";
+inline constexpr std::string_view kDownloadDialog = "transfers.html#download-dialog";
+inline constexpr std::string_view kMaintenance = "maintenance.html";
+inline constexpr std::string_view kPanelStatus = "maintenance.html#panel-status";
+inline constexpr std::string_view kFirmware = "maintenance.html#firmware";
+inline constexpr std::string_view kPrinting = "printing.html";
+inline constexpr std::string_view kSimulator = "simulator.html";
+inline constexpr std::string_view kCommandLine = "kalvoctl.html";
+
+inline constexpr std::array kAllTopics = {
+    kContents,        kGettingStarted,  kWelcome,       kMainScreen,      kSelectPanel,
+    kIncompleteData,  kPlcChange,       kTagMaps,       kSystemAddresses, kAddressFormats,
+    kMessages,        kInsertMessage,   kMessageText,   kButtonsLeds,     kAnnunciator,
+    kSetPoints,       kAddressDatabase, kTransfers,     kDownloadDialog,  kMaintenance,
+    kPanelStatus,     kFirmware,        kPrinting,      kSimulator,       kCommandLine,
+};
+
+}  // namespace kalvo::help

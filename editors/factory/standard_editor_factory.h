@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editors/editor_factory.h"
+
+namespace kalvo::editors {
+
+// The program's editors, one case per kind.
+class StandardEditorFactory : public EditorFactory {
+  public:
+    bool isAvailable(EditorKind kind) const override;
+    bool run(EditorKind kind, EditorContext& context) override;
+};
+
+}  // namespace kalvo::editors
