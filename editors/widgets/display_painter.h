@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <string>
 #include <vector>
@@ -31,5 +32,9 @@ void paintDisplay(QPainter& painter, const QRectF& area, PANEL_TYPE model,
 
 // Width / height of the display of `model`, for laying out a widget around it.
 double displayAspect(PANEL_TYPE model);
+
+// The display's size on the panel in millimetres (the larger display of VyDuoL
+// is larger here too), so pictures of different models keep their proportions.
+QSizeF displayNaturalSize(PANEL_TYPE model);
 
 }  // namespace kalvo::editors
