@@ -3,7 +3,7 @@
 #include <atomic>
 #include <csignal>
 
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 
 namespace kalvo::cli {
 namespace {

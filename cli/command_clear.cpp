@@ -3,7 +3,7 @@
 #include "cli_commands.h"
 #include "cli_context.h"
 #include "comm/comm_texts.h"
-#include "comm/panel_maintenance.h"
+#include "comm/transfer/panel_maintenance.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
 #include "transfer_session.h"

@@ -4,7 +4,7 @@
 
 #include "cli_commands.h"
 #include "cli_context.h"
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 #include "exit_codes.h"
 #include "transfer_session.h"
 

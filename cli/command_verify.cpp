@@ -5,9 +5,9 @@
 
 #include "cli_commands.h"
 #include "cli_context.h"
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
-#include "comm/verify_differences.h"
+#include "comm/transfer/verify_differences.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
 #include "model/project.h"

@@ -2,7 +2,7 @@
 // one on --panel-port) over --port, with the trace "Write.txt".
 #include "cli_commands.h"
 #include "cli_context.h"
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 
 namespace kalvo::cli {
 

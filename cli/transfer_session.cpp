@@ -4,9 +4,9 @@
 
 #include "cancel_signal.h"
 #include "cli_context.h"
-#include "comm/comm_job.h"
-#include "comm/comm_worker.h"
-#include "comm/trace_log.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/transfer/comm_worker.h"
+#include "comm/link/trace_log.h"
 #include "common/stderr_interaction.h"
 #include "model/panel_catalog.h"
 #include "model/project.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "comm/block_transfer.h"
-#include "comm/panel_codes.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/panel_codes.h"
 #include "sim_status.h"
 
 namespace kalvo {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "comm/frame_format.h"
+#include "comm/link/frame_format.h"
 
 namespace kalvo {
 

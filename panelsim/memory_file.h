@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "comm/status_id.h"
+#include "comm/protocol/status_id.h"
 #include "sim_memory.h"
 
 namespace kalvo {

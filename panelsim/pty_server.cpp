@@ -1,6 +1,6 @@
 #include "pty_server.h"
 
-#include "comm/pty_pair.h"
+#include "comm/link/pty_pair.h"
 #include "simulator.h"
 
 namespace kalvo {

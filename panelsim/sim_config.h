@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "comm/status_id.h"
+#include "comm/protocol/status_id.h"
 #include "model/panel_catalog.h"
 
 namespace kalvo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "block_receiver.h"
-#include "comm/status_id.h"
+#include "comm/protocol/status_id.h"
 #include "sim_config.h"
 #include "sim_memory.h"
 

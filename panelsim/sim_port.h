@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "comm/byte_port.h"
+#include "comm/link/byte_port.h"
 #include "line_pacer.h"
 
 namespace kalvo {

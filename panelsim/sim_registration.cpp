@@ -3,7 +3,7 @@
 #include <QDir>
 #include <mutex>
 
-#include "comm/port_registry.h"
+#include "comm/link/port_registry.h"
 #include "common/settings_store.h"
 #include "model/project.h"
 #include "simulator.h"

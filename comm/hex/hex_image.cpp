@@ -1,4 +1,4 @@
-#include "hex_image.h"
+#include "comm/hex/hex_image.h"
 
 namespace kalvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "standin_image.h"
+#include "comm/hex/standin_image.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "standin_image.h"
+#include "comm/hex/standin_image.h"
 
 namespace {
 

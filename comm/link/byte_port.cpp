@@ -1,4 +1,4 @@
-#include "byte_port.h"
+#include "comm/link/byte_port.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "frame_format.h"
-#include "trace_mask.h"
+#include "comm/link/frame_format.h"
+#include "comm/link/trace_mask.h"
 
 namespace kalvo {
 

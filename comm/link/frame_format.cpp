@@ -1,6 +1,6 @@
-#include "frame_format.h"
+#include "comm/link/frame_format.h"
 
-#include "crc16.h"
+#include "comm/link/crc16.h"
 
 namespace kalvo::frame {
 namespace {

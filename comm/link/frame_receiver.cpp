@@ -1,7 +1,7 @@
-#include "frame_receiver.h"
+#include "comm/link/frame_receiver.h"
 
-#include "reply_factory.h"
-#include "trace_log.h"
+#include "comm/link/reply_factory.h"
+#include "comm/link/trace_log.h"
 
 namespace kalvo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "byte_port.h"
-#include "frame_format.h"
+#include "comm/link/byte_port.h"
+#include "comm/link/frame_format.h"
 
 namespace kalvo {
 

@@ -1,11 +1,11 @@
-#include "port_names.h"
+#include "comm/link/port_names.h"
 
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "port_registry.h"
+#include "comm/link/port_registry.h"
 
 namespace kalvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "port_registry.h"
+#include "comm/link/port_registry.h"
 
 #include <map>
 #include <mutex>
 
-#include "serial_byte_port.h"
+#include "comm/link/serial_byte_port.h"
 
 namespace kalvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "byte_port.h"
+#include "comm/link/byte_port.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "pty_pair.h"
+#include "comm/link/pty_pair.h"
 
 // The only platform-specific calls of the panel link.
 #ifndef _WIN32

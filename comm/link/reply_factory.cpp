@@ -1,4 +1,4 @@
-#include "reply_factory.h"
+#include "comm/link/reply_factory.h"
 
 namespace kalvo {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <span>
 
-#include "reply_frame.h"
-#include "trace_mask.h"
+#include "comm/link/reply_frame.h"
+#include "comm/link/trace_mask.h"
 
 namespace kalvo {
 

@@ -1,6 +1,6 @@
-#include "reply_frame.h"
+#include "comm/link/reply_frame.h"
 
-#include "frame_format.h"
+#include "comm/link/frame_format.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "scripted_port.h"
+#include "comm/link/scripted_port.h"
 
 namespace kalvo {
 

@@ -1,11 +1,11 @@
-#include "serial_byte_port.h"
+#include "comm/link/serial_byte_port.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSerialPort>
 #include <QThread>
 
-#include "port_names.h"
+#include "comm/link/port_names.h"
 
 namespace kalvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "byte_port.h"
+#include "comm/link/byte_port.h"
 
 class QSerialPort;
 

@@ -1,8 +1,8 @@
-#include "serial_link.h"
+#include "comm/link/serial_link.h"
 
-#include "comm_texts.h"
-#include "port_registry.h"
-#include "trace_log.h"
+#include "comm/comm_texts.h"
+#include "comm/link/port_registry.h"
+#include "comm/link/trace_log.h"
 
 namespace kalvo {
 namespace {

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "byte_port.h"
-#include "command_frame.h"
-#include "frame_receiver.h"
-#include "reply_factory.h"
-#include "reply_frame.h"
+#include "comm/link/byte_port.h"
+#include "comm/link/command_frame.h"
+#include "comm/link/frame_receiver.h"
+#include "comm/link/reply_factory.h"
+#include "comm/link/reply_frame.h"
 
 namespace kalvo {
 

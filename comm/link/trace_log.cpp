@@ -1,10 +1,10 @@
-#include "trace_log.h"
+#include "comm/link/trace_log.h"
 
 #include <atomic>
 #include <fstream>
 #include <mutex>
 
-#include "comm_texts.h"
+#include "comm/comm_texts.h"
 
 namespace kalvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "frame_format.h"
+#include "comm/link/frame_format.h"
 
 namespace kalvo {
 

@@ -1,9 +1,9 @@
-#include "block_transfer.h"
+#include "comm/protocol/block_transfer.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "panel_codes.h"
+#include "comm/protocol/panel_codes.h"
 
 namespace kalvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo {
 

@@ -1,6 +1,6 @@
-#include "error_reply.h"
+#include "comm/protocol/error_reply.h"
 
-#include "panel_errors.h"
+#include "comm/protocol/panel_errors.h"
 
 namespace kalvo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "reply_frame.h"
+#include "comm/link/reply_frame.h"
 
 namespace kalvo {
 

@@ -1,10 +1,10 @@
-#include "map_data.h"
+#include "comm/protocol/map_data.h"
 
 #include <algorithm>
 
-#include "comm_texts.h"
+#include "comm/comm_texts.h"
 #include "common/vy_exception.h"
-#include "wire_bytes.h"
+#include "comm/protocol/wire_bytes.h"
 
 namespace kalvo {
 namespace {

@@ -1,12 +1,12 @@
-#include "message_codec.h"
+#include "comm/protocol/message_codec.h"
 
 #include <algorithm>
 
-#include "list_number.h"
+#include "comm/protocol/list_number.h"
 #include "model/message.h"
 #include "model/message_markers.h"
 #include "model/panel.h"
-#include "wire_bytes.h"
+#include "comm/protocol/wire_bytes.h"
 
 namespace kalvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "message_command.h"
+#include "comm/protocol/message_command.h"
 
-#include "message_codec.h"
+#include "comm/protocol/message_codec.h"
 #include "model/message.h"
-#include "panel_codes.h"
-#include "payload_frames.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/payload_frames.h"
 
 namespace kalvo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo {
 

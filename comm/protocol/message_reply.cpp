@@ -1,9 +1,9 @@
-#include "message_reply.h"
+#include "comm/protocol/message_reply.h"
 
 #include <algorithm>
 
-#include "message_codec.h"
-#include "payload_frames.h"
+#include "comm/protocol/message_codec.h"
+#include "comm/protocol/payload_frames.h"
 
 namespace kalvo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/message.h"
-#include "reply_frame.h"
+#include "comm/link/reply_frame.h"
 
 namespace kalvo {
 

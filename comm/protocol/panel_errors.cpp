@@ -1,9 +1,9 @@
-#include "panel_errors.h"
+#include "comm/protocol/panel_errors.h"
 
 #include <array>
 #include <utility>
 
-#include "comm_texts.h"
+#include "comm/comm_texts.h"
 
 namespace kalvo {
 namespace {

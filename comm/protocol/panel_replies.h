@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "reply_factory.h"
+#include "comm/link/reply_factory.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "payload_frames.h"
+#include "comm/protocol/payload_frames.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo {
 

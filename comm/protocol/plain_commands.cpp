@@ -1,6 +1,6 @@
-#include "plain_commands.h"
+#include "comm/protocol/plain_commands.h"
 
-#include "panel_codes.h"
+#include "comm/protocol/panel_codes.h"
 
 namespace kalvo {
 

@@ -1,12 +1,12 @@
-#include "plc_attr_codec.h"
+#include "comm/protocol/plc_attr_codec.h"
 
-#include "comm_texts.h"
+#include "comm/comm_texts.h"
 #include "common/vy_exception.h"
-#include "crc16.h"
-#include "frame_format.h"
+#include "comm/link/crc16.h"
+#include "comm/link/frame_format.h"
 #include "model/project_plc.h"
 #include "plcapi/plcapi.h"
-#include "wire_bytes.h"
+#include "comm/protocol/wire_bytes.h"
 
 namespace kalvo {
 namespace {

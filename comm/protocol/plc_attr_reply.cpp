@@ -1,7 +1,7 @@
-#include "plc_attr_reply.h"
+#include "comm/protocol/plc_attr_reply.h"
 
-#include "payload_frames.h"
-#include "plc_attr_codec.h"
+#include "comm/protocol/payload_frames.h"
+#include "comm/protocol/plc_attr_codec.h"
 
 namespace kalvo {
 

@@ -1,6 +1,6 @@
-#include "read_commands.h"
+#include "comm/protocol/read_commands.h"
 
-#include "panel_codes.h"
+#include "comm/protocol/panel_codes.h"
 
 namespace kalvo {
 namespace {

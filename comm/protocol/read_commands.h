@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo {
 

@@ -1,9 +1,9 @@
-#include "status_id.h"
+#include "comm/protocol/status_id.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "comm_texts.h"
+#include "comm/comm_texts.h"
 
 namespace kalvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "status_id_reply.h"
+#include "comm/protocol/status_id_reply.h"
 
 #include <algorithm>
 
-#include "payload_frames.h"
+#include "comm/protocol/payload_frames.h"
 #include "plchost/driver_catalog.h"
 
 namespace kalvo {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "reply_frame.h"
-#include "status_id.h"
+#include "comm/link/reply_frame.h"
+#include "comm/protocol/status_id.h"
 
 namespace kalvo {
 

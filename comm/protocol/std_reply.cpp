@@ -1,7 +1,7 @@
-#include "std_reply.h"
+#include "comm/protocol/std_reply.h"
 
-#include "panel_errors.h"
-#include "payload_frames.h"
+#include "comm/protocol/panel_errors.h"
+#include "comm/protocol/payload_frames.h"
 
 namespace kalvo {
 

@@ -1,9 +1,9 @@
-#include "sys_attr_codec.h"
+#include "comm/protocol/sys_attr_codec.h"
 
-#include "frame_format.h"
-#include "list_number.h"
+#include "comm/link/frame_format.h"
+#include "comm/protocol/list_number.h"
 #include "model/panel.h"
-#include "wire_bytes.h"
+#include "comm/protocol/wire_bytes.h"
 
 namespace kalvo {
 namespace {

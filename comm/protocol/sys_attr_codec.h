@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "trace_mask.h"
+#include "comm/link/trace_mask.h"
 
 namespace kalvo {
 

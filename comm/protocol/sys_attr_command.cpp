@@ -1,8 +1,8 @@
-#include "sys_attr_command.h"
+#include "comm/protocol/sys_attr_command.h"
 
-#include "panel_codes.h"
-#include "payload_frames.h"
-#include "sys_attr_codec.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/payload_frames.h"
+#include "comm/protocol/sys_attr_codec.h"
 
 namespace kalvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo {
 

@@ -1,8 +1,8 @@
-#include "sys_attr_reply.h"
+#include "comm/protocol/sys_attr_reply.h"
 
 #include <algorithm>
 
-#include "payload_frames.h"
+#include "comm/protocol/payload_frames.h"
 
 namespace kalvo {
 

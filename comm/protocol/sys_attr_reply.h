@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "reply_frame.h"
-#include "sys_attr_codec.h"
+#include "comm/link/reply_frame.h"
+#include "comm/protocol/sys_attr_codec.h"
 
 namespace kalvo {
 

@@ -1,10 +1,10 @@
-#include "tag_reply.h"
+#include "comm/protocol/tag_reply.h"
 
 #include <algorithm>
 
-#include "block_transfer.h"
-#include "panel_codes.h"
-#include "payload_frames.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/payload_frames.h"
 
 namespace kalvo {
 

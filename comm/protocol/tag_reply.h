@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "reply_frame.h"
+#include "comm/link/reply_frame.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "comm_job.h"
+#include "comm/transfer/comm_job.h"
 
 #include "model/project.h"
 

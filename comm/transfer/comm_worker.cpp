@@ -1,8 +1,8 @@
-#include "comm_worker.h"
+#include "comm/transfer/comm_worker.h"
 
-#include "comm_job.h"
-#include "job_clock.h"
-#include "project_helper.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/transfer/job_clock.h"
+#include "comm/transfer/project_helper.h"
 
 namespace kalvo {
 

@@ -5,16 +5,16 @@
 #include <chrono>
 #include <fstream>
 
-#include "block_transfer.h"
-#include "comm_job.h"
-#include "comm_texts.h"
-#include "hex_image.h"
-#include "job_clock.h"
-#include "panel_codes.h"
-#include "plain_commands.h"
-#include "project_helper.h"
-#include "serial_link.h"
-#include "status_id_reply.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/comm_texts.h"
+#include "comm/hex/hex_image.h"
+#include "comm/transfer/job_clock.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/plain_commands.h"
+#include "comm/transfer/project_helper.h"
+#include "comm/link/serial_link.h"
+#include "comm/protocol/status_id_reply.h"
 
 namespace kalvo {
 namespace {

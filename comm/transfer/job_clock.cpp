@@ -1,4 +1,4 @@
-#include "job_clock.h"
+#include "comm/transfer/job_clock.h"
 
 #include <thread>
 

@@ -1,14 +1,14 @@
-#include "panel_maintenance.h"
+#include "comm/transfer/panel_maintenance.h"
 
-#include "comm_texts.h"
-#include "error_reply.h"
+#include "comm/comm_texts.h"
+#include "comm/protocol/error_reply.h"
 #include "model/panel_catalog.h"
-#include "panel_replies.h"
-#include "plain_commands.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/protocol/plain_commands.h"
 #include "plchost/driver_catalog.h"
-#include "serial_link.h"
-#include "status_id_reply.h"
-#include "std_reply.h"
+#include "comm/link/serial_link.h"
+#include "comm/protocol/status_id_reply.h"
+#include "comm/protocol/std_reply.h"
 
 namespace kalvo {
 namespace {

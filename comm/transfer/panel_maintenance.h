@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "status_id.h"
+#include "comm/protocol/status_id.h"
 
 namespace kalvo {
 

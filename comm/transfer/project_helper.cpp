@@ -1,15 +1,15 @@
-#include "project_helper.h"
+#include "comm/transfer/project_helper.h"
 
 #include <system_error>
 
-#include "block_transfer.h"
-#include "comm_job.h"
-#include "comm_texts.h"
-#include "error_reply.h"
-#include "hex_image.h"
-#include "panel_codes.h"
-#include "serial_link.h"
-#include "std_reply.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/comm_texts.h"
+#include "comm/protocol/error_reply.h"
+#include "comm/hex/hex_image.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/link/serial_link.h"
+#include "comm/protocol/std_reply.h"
 
 namespace kalvo {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/address_list.h"
-#include "panel_replies.h"
-#include "reply_frame.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/link/reply_frame.h"
 
 namespace kalvo {
 

@@ -1,4 +1,4 @@
-#include "verify_differences.h"
+#include "comm/transfer/verify_differences.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "../comm/sequence_projects.h"
-#include "comm/byte_port.h"
-#include "comm/comm_job.h"
-#include "comm/comm_worker.h"
-#include "comm/port_registry.h"
-#include "comm/serial_byte_port.h"
-#include "comm/standin_image.h"
+#include "comm/link/byte_port.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/transfer/comm_worker.h"
+#include "comm/link/port_registry.h"
+#include "comm/link/serial_byte_port.h"
+#include "comm/hex/standin_image.h"
 #include "peak_memory.h"
 #include "thread_cpu_time.h"
 

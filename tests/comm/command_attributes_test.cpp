@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "comm/comm_texts.h"
-#include "comm/crc16.h"
-#include "comm/map_data.h"
-#include "comm/plc_attr_codec.h"
-#include "comm/plc_attr_command.h"
-#include "comm/sys_attr_command.h"
+#include "comm/link/crc16.h"
+#include "comm/protocol/map_data.h"
+#include "comm/protocol/plc_attr_codec.h"
+#include "comm/protocol/plc_attr_command.h"
+#include "comm/protocol/sys_attr_command.h"
 #include "command_test_support.h"
 #include "common/vy_exception.h"
 

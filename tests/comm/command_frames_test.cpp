@@ -7,11 +7,11 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "comm/block_transfer.h"
-#include "comm/map_data.h"
-#include "comm/panel_codes.h"
-#include "comm/plain_commands.h"
-#include "comm/read_commands.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/map_data.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/plain_commands.h"
+#include "comm/protocol/read_commands.h"
 #include "command_test_support.h"
 
 namespace kalvo {

@@ -2,8 +2,8 @@
 // payload forms, byte for byte.
 #include <gtest/gtest.h>
 
-#include "comm/message_codec.h"
-#include "comm/message_command.h"
+#include "comm/protocol/message_codec.h"
+#include "comm/protocol/message_command.h"
 #include "command_test_support.h"
 
 namespace kalvo {

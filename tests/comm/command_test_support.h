@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "comm/command_frame.h"
+#include "comm/link/command_frame.h"
 #include "model/project.h"
 
 namespace kalvo::test {

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <mutex>
 
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
-#include "comm/comm_worker.h"
-#include "comm/panel_codes.h"
-#include "comm/panel_maintenance.h"
-#include "comm/port_registry.h"
-#include "comm/standin_image.h"
+#include "comm/transfer/comm_worker.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/transfer/panel_maintenance.h"
+#include "comm/link/port_registry.h"
+#include "comm/hex/standin_image.h"
 #include "panelsim/sim_port.h"
 #include "sequence_fixture.h"
 

@@ -1,11 +1,11 @@
-#include "comm/frame_receiver.h"
+#include "comm/link/frame_receiver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "comm/scripted_port.h"
+#include "comm/link/scripted_port.h"
 #include "test_replies.h"
 #include "trace_file.h"
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "comm/command_frame.h"
-#include "comm/crc16.h"
-#include "comm/frame_format.h"
-#include "comm/reply_frame.h"
+#include "comm/link/command_frame.h"
+#include "comm/link/crc16.h"
+#include "comm/link/frame_format.h"
+#include "comm/link/reply_frame.h"
 #include "payload_cmd.h"
 #include "test_replies.h"
 

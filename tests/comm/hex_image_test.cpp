@@ -1,4 +1,4 @@
-#include "comm/hex_image.h"
+#include "comm/hex/hex_image.h"
 
 #include <gtest/gtest.h>
 

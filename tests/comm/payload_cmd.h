@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "comm/command_frame.h"
+#include "comm/link/command_frame.h"
 
 namespace kalvo::test {
 

@@ -5,10 +5,10 @@
 #include <mutex>
 #include <thread>
 
-#include "comm/port_names.h"
-#include "comm/port_registry.h"
-#include "comm/pty_pair.h"
-#include "comm/serial_link.h"
+#include "comm/link/port_names.h"
+#include "comm/link/port_registry.h"
+#include "comm/link/pty_pair.h"
+#include "comm/link/serial_link.h"
 #include "payload_cmd.h"
 #include "test_replies.h"
 

@@ -2,10 +2,10 @@
 // panel forms, blanks, and what Write Message sends coming back unchanged.
 #include <gtest/gtest.h>
 
-#include "comm/message_codec.h"
-#include "comm/message_reply.h"
-#include "comm/panel_replies.h"
-#include "comm/payload_frames.h"
+#include "comm/protocol/message_codec.h"
+#include "comm/protocol/message_reply.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/protocol/payload_frames.h"
 #include "command_test_support.h"
 
 namespace kalvo {

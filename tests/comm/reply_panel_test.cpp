@@ -2,14 +2,14 @@
 // sends them back.
 #include <gtest/gtest.h>
 
-#include "comm/panel_replies.h"
-#include "comm/payload_frames.h"
-#include "comm/plc_attr_codec.h"
-#include "comm/plc_attr_reply.h"
-#include "comm/status_id_reply.h"
-#include "comm/sys_attr_codec.h"
-#include "comm/sys_attr_reply.h"
-#include "comm/tag_reply.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/protocol/payload_frames.h"
+#include "comm/protocol/plc_attr_codec.h"
+#include "comm/protocol/plc_attr_reply.h"
+#include "comm/protocol/status_id_reply.h"
+#include "comm/protocol/sys_attr_codec.h"
+#include "comm/protocol/sys_attr_reply.h"
+#include "comm/protocol/tag_reply.h"
 #include "command_test_support.h"
 #include "plchost/driver_catalog.h"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "comm/port_registry.h"
-#include "comm/scripted_port.h"
-#include "comm/serial_link.h"
+#include "comm/link/port_registry.h"
+#include "comm/link/scripted_port.h"
+#include "comm/link/serial_link.h"
 #include "test_replies.h"
 
 namespace kalvo::test {

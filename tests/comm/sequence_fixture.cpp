@@ -5,8 +5,8 @@
 #include <atomic>
 #include <fstream>
 
-#include "comm/port_registry.h"
-#include "comm/project_helper.h"
+#include "comm/link/port_registry.h"
+#include "comm/transfer/project_helper.h"
 #include "panelsim/sim_registration.h"
 
 namespace kalvo::test {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "comm/comm_job.h"
-#include "comm/job_clock.h"
+#include "comm/transfer/comm_job.h"
+#include "comm/transfer/job_clock.h"
 #include "panelsim/sim_config.h"
 #include "panelsim/simulator.h"
 #include "sequence_projects.h"

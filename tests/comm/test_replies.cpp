@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "comm/frame_format.h"
+#include "comm/link/frame_format.h"
 
 namespace kalvo::test {
 

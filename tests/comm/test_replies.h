@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "comm/reply_factory.h"
+#include "comm/link/reply_factory.h"
 
 namespace kalvo::test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "comm/trace_log.h"
+#include "comm/link/trace_log.h"
 
 namespace kalvo::test {
 

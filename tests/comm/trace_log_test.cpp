@@ -1,4 +1,4 @@
-#include "comm/trace_log.h"
+#include "comm/link/trace_log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "comm/comm_job.h"
+#include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
-#include "comm/message_codec.h"
-#include "comm/panel_codes.h"
-#include "comm/project_helper.h"
+#include "comm/protocol/message_codec.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/transfer/project_helper.h"
 #include "model/panel.h"
 #include "sequence_fixture.h"
 

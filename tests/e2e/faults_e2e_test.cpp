@@ -7,11 +7,11 @@
 #include <csignal>
 #include <fstream>
 
-#include "comm/block_transfer.h"
+#include "comm/protocol/block_transfer.h"
 #include "comm/comm_texts.h"
-#include "comm/panel_codes.h"
-#include "comm/panel_replies.h"
-#include "comm/serial_link.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/link/serial_link.h"
 #include "e2e_fixture.h"
 #include "model/panel.h"
 #include "pty_panel.h"

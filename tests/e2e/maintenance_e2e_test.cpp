@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "comm/comm_texts.h"
-#include "comm/standin_image.h"
+#include "comm/hex/standin_image.h"
 #include "e2e_fixture.h"
 
 namespace kalvo::test {

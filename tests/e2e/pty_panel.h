@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "comm/pty_pair.h"
+#include "comm/link/pty_pair.h"
 #include "panelsim/sim_config.h"
 #include "panelsim/simulator.h"
 

@@ -1,9 +1,9 @@
 // Each fault the simulated panel injects, as the PC's link meets it.
 #include <gtest/gtest.h>
 
-#include "comm/block_transfer.h"
-#include "comm/panel_codes.h"
-#include "comm/plain_commands.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/plain_commands.h"
 #include "panelsim/sim_faults.h"
 #include "sim_link.h"
 

@@ -1,8 +1,8 @@
 // Pacing at the line rate, against a clock that only records.
 #include <gtest/gtest.h>
 
-#include "comm/plain_commands.h"
-#include "comm/status_id_reply.h"
+#include "comm/protocol/plain_commands.h"
+#include "comm/protocol/status_id_reply.h"
 #include "panelsim/line_pacer.h"
 #include "sim_link.h"
 

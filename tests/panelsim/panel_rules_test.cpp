@@ -2,12 +2,12 @@
 // and moves between its program and its loader.
 #include <gtest/gtest.h>
 
-#include "comm/block_transfer.h"
-#include "comm/panel_codes.h"
-#include "comm/plain_commands.h"
-#include "comm/plc_attr_command.h"
-#include "comm/read_commands.h"
-#include "comm/status_id_reply.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/plain_commands.h"
+#include "comm/protocol/plc_attr_command.h"
+#include "comm/protocol/read_commands.h"
+#include "comm/protocol/status_id_reply.h"
 #include "model/project.h"
 #include "sim_link.h"
 

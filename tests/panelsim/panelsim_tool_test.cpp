@@ -6,17 +6,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "comm/block_transfer.h"
-#include "comm/error_reply.h"
-#include "comm/panel_codes.h"
-#include "comm/panel_replies.h"
-#include "comm/plain_commands.h"
-#include "comm/pty_pair.h"
-#include "comm/read_commands.h"
-#include "comm/serial_link.h"
-#include "comm/status_id_reply.h"
-#include "comm/std_reply.h"
-#include "comm/tag_reply.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/protocol/error_reply.h"
+#include "comm/protocol/panel_codes.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/protocol/plain_commands.h"
+#include "comm/link/pty_pair.h"
+#include "comm/protocol/read_commands.h"
+#include "comm/link/serial_link.h"
+#include "comm/protocol/status_id_reply.h"
+#include "comm/protocol/std_reply.h"
+#include "comm/protocol/tag_reply.h"
 
 namespace kalvo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-#include "comm/error_reply.h"
-#include "comm/payload_frames.h"
-#include "comm/port_registry.h"
-#include "comm/std_reply.h"
+#include "comm/protocol/error_reply.h"
+#include "comm/protocol/payload_frames.h"
+#include "comm/link/port_registry.h"
+#include "comm/protocol/std_reply.h"
 #include "panelsim/sim_registration.h"
 
 namespace kalvo::test {

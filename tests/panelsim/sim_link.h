@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "comm/block_transfer.h"
-#include "comm/command_frame.h"
-#include "comm/panel_replies.h"
-#include "comm/serial_link.h"
+#include "comm/protocol/block_transfer.h"
+#include "comm/link/command_frame.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/link/serial_link.h"
 #include "panelsim/sim_config.h"
 #include "panelsim/sim_port.h"
 #include "panelsim/simulator.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "comm/frame_receiver.h"
-#include "comm/reply_factory.h"
-#include "comm/scripted_port.h"
-#include "comm/trace_log.h"
+#include "comm/link/frame_receiver.h"
+#include "comm/link/reply_factory.h"
+#include "comm/link/scripted_port.h"
+#include "comm/link/trace_log.h"
 
 namespace {
 

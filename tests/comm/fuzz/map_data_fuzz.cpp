@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "comm/map_data.h"
+#include "comm/protocol/map_data.h"
 #include "common/vy_exception.h"
 #include "model/project.h"
 

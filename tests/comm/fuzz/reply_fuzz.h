@@ -11,18 +11,18 @@
 #include <span>
 #include <vector>
 
-#include "comm/error_reply.h"
-#include "comm/frame_format.h"
-#include "comm/message_codec.h"
-#include "comm/message_reply.h"
-#include "comm/panel_replies.h"
-#include "comm/payload_frames.h"
-#include "comm/plc_attr_reply.h"
-#include "comm/status_id_reply.h"
-#include "comm/std_reply.h"
-#include "comm/sys_attr_codec.h"
-#include "comm/sys_attr_reply.h"
-#include "comm/tag_reply.h"
+#include "comm/protocol/error_reply.h"
+#include "comm/link/frame_format.h"
+#include "comm/protocol/message_codec.h"
+#include "comm/protocol/message_reply.h"
+#include "comm/protocol/panel_replies.h"
+#include "comm/protocol/payload_frames.h"
+#include "comm/protocol/plc_attr_reply.h"
+#include "comm/protocol/status_id_reply.h"
+#include "comm/protocol/std_reply.h"
+#include "comm/protocol/sys_attr_codec.h"
+#include "comm/protocol/sys_attr_reply.h"
+#include "comm/protocol/tag_reply.h"
 #include "model/project.h"
 
 namespace kalvo::fuzz {

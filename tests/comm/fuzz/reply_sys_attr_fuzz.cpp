@@ -1,5 +1,5 @@
 // The reply factory and its decoder for reply code reply_code::SystemAttributes.
-#include "comm/panel_codes.h"
+#include "comm/protocol/panel_codes.h"
 #include "reply_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
