@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kalvo {
+class TVyTag;
+}
+
+namespace kalvo::editors {
+
+class AddressField;
+
+// A field text split at its first tab.
+struct FieldText {
+    std::string tagName;
+    std::string address;
+};
+FieldText splitFieldText(const std::string& text);
+
+// The one store step of every address field. Checks the field's address
+// through the record's project plug-in as an address of `access` (0 read and
+// write, 1 read only) and `valueKind`; an empty address passes unchecked.
+// On success the record takes the new descriptor, the address text (the
+// plug-in's normal form, or the text as given where the field keeps it), the
+// tag name and the value kind, and the answer is true. On failure the record
+// is unchanged; the plug-in or the host has told the user why.
+bool storeAddress(const AddressField& field, TVyTag& record, std::int32_t access,
+                  std::int32_t valueKind);
+
+// The same for a field text that is not in a widget (a pasted record).
+bool storeFieldText(const std::string& fieldText, bool keepText, TVyTag& record,
+                    std::int32_t access, std::int32_t valueKind);
+
+}  // namespace kalvo::editors
