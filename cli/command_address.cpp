@@ -14,6 +14,7 @@
 #include "plchost/host_texts.h"
 #include "plchost/plc_manager.h"
 #include "plchost/plugin_library.h"
+#include "plc_option.h"
 #include "usage_error.h"
 
 namespace kalvo::cli {
@@ -36,21 +37,6 @@ long numberOption(const ParsedArguments& parsed, std::string_view name, long min
     auto number = parseNumber(*text, min, max);
     if (!number) throw UsageError("bad value for " + std::string(name) + ": " + *text);
     return *number;
-}
-
-struct PlcCodes {
-    int mfg;
-    int model;
-};
-
-PlcCodes plcCodes(const std::string& text) {
-    const std::size_t colon = text.find(':');
-    if (colon != std::string::npos) {
-        auto mfg = parseNumber(std::string_view(text).substr(0, colon), 0, 255);
-        auto model = parseNumber(std::string_view(text).substr(colon + 1), 0, 255);
-        if (mfg && model) return {static_cast<int>(*mfg), static_cast<int>(*model)};
-    }
-    throw UsageError("--plc wants MFG:MODEL, two numbers 0..255: " + text);
 }
 
 }  // namespace

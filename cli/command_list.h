@@ -11,4 +11,6 @@
     X("verify", runVerify, "verify PROJECT.kvx --port P [--panel-port N] [--trace FILE]")  \
     X("info", runInfo, "info --port P")                                                    \
     X("clear", runClear, "clear --port P")                                                 \
-    X("firmware", runFirmware, "firmware FILE.hex --port P [--trace FILE]")
+    X("firmware", runFirmware, "firmware FILE.hex --port P [--trace FILE]")                \
+    X("convert", runConvert,                                                               \
+      "convert PROJECT.kvx --plc MFG:MODEL [--map FILE.map] [--log FILE] [--out FILE]")

@@ -13,32 +13,50 @@
 #include "exit_codes.h"
 #include "option_parser.h"
 #include "usage_error.h"
+#include "usage_text.h"
 
 namespace kalvo::cli {
 namespace {
 
-constexpr std::array<OptionSpec, 4> kGlobalOptions{{
+constexpr std::array<OptionSpec, 7> kGlobalOptions{{
     {"--install-dir", true},
     {"--baud", true},
     {"--yes", false},
     {"--quiet", false},
+    {"--help", false},
+    {"-h", false},
+    {"--version", false},
 }};
 constexpr std::array<long, 5> kBaudRates{2400, 4800, 9600, 19200, 38400};
 
 int usage(const std::string& reason, const Command* command = nullptr) {
     if (!reason.empty()) std::fprintf(stderr, "kalvoctl: %s\n", reason.c_str());
     if (command) {
-        std::fprintf(stderr, "usage: kalvoctl [options] %.*s\n",
-                     static_cast<int>(command->usage.size()), command->usage.data());
-        return kExitUsage;
-    }
-    std::fprintf(stderr,
-                 "usage: kalvoctl [--install-dir DIR] [--baud 2400|4800|9600|19200|38400] [--yes] "
-                 "[--quiet] COMMAND ...\ncommands:\n");
-    for (const Command& c : commands()) {
-        std::fprintf(stderr, "  %.*s\n", static_cast<int>(c.usage.size()), c.usage.data());
+        printCommandUsage(stderr, *command, false);
+    } else {
+        printUsage(stderr, false);
     }
     return kExitUsage;
+}
+
+bool asksForHelp(const CommandArgs& args) {
+    auto end = std::find(args.begin(), args.end(), "--");
+    return std::find_if(args.begin(), end, [](const std::string& arg) {
+               return arg == "--help" || arg == "-h";
+           }) != end;
+}
+
+// "help" and "help COMMAND": the help goes to stdout, it is what was asked for.
+int help(const CommandArgs& args) {
+    if (args.empty()) {
+        printUsage(stdout, true);
+        return kExitSuccess;
+    }
+    if (args.size() > 1) return usage("help takes one command name");
+    const Command* command = findCommand(args.front());
+    if (!command) return usage("unknown command " + args.front());
+    printCommandUsage(stdout, *command, true);
+    return kExitSuccess;
 }
 
 std::optional<GlobalOptions> globalOptions(const ParsedArguments& parsed, std::string& error) {
@@ -62,13 +80,27 @@ int run(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = parseArguments(args, kGlobalOptions, true, error);
     if (!parsed) return usage(error);
+    if (parsed->has("--help") || parsed->has("-h")) {
+        printUsage(stdout, true);
+        return kExitSuccess;
+    }
+    if (parsed->has("--version")) {
+        printVersion(stdout);
+        return kExitSuccess;
+    }
     auto options = globalOptions(*parsed, error);
     if (!options) return usage(error);
     if (parsed->positional.empty()) return usage("no command given");
 
-    const Command* command = findCommand(parsed->positional.front());
-    if (!command) return usage("unknown command " + parsed->positional.front());
+    const std::string& name = parsed->positional.front();
     const CommandArgs commandArgs(parsed->positional.begin() + 1, parsed->positional.end());
+    if (name == "help") return help(commandArgs);
+    const Command* command = findCommand(name);
+    if (!command) return usage("unknown command " + name);
+    if (asksForHelp(commandArgs)) {
+        printCommandUsage(stdout, *command, true);
+        return kExitSuccess;
+    }
 
     StderrInteraction ui(options->yes);
     CliContext context(*options, ui);

@@ -52,6 +52,16 @@ TVyPlcChange::TVyPlcChange(const std::vector<DriverEntry>& drivers, UserInteract
                            TagMapLabel& label, ConversionLogView& logView)
     : drivers_(drivers), ui_(ui), label_(label), logView_(logView) {}
 
+bool TVyPlcChange::takeNewSettings(TVyPlcManager& newPlc, TVyProjectPlc& plc) {
+    // The old PLC's attribute file does not fit: the dialog starts from the
+    // new plug-in's defaults.
+    if (settingsSource_ == PlcSettingsSource::Dialog) return newPlc.settingsDialog(plc, false);
+    TVyProjectPlc defaults;
+    if (!newPlc.defaultAttributes(defaults)) return false;
+    plc.attributes = std::move(defaults.attributes);
+    return true;
+}
+
 bool TVyPlcChange::confirm(const char* question, const DriverEntry& chosen,
                            const TVyProjectPlc& current, const PlcListState& state) {
     if (state.nothingEdited) return true;
@@ -78,9 +88,7 @@ PlcChangeResult TVyPlcChange::select(ProjectDocument& document, PlcListState& st
         if (!confirm(plc_change_texts::kConvertibleQuestion, chosen, project.plc(), state)) {
             return PlcChangeResult::Refused;
         }
-        // The old PLC's attribute file does not fit: the dialog starts from
-        // the new plug-in's defaults.
-        if (!newPlc.settingsDialog(project.plc(), false)) return PlcChangeResult::SettingsUnchanged;
+        if (!takeNewSettings(newPlc, project.plc())) return PlcChangeResult::SettingsUnchanged;
         const ConversionLog log = convertAllAddresses(newPlc, project);
         if (!log.empty()) logView_.showConversionLog(log);
     } else {

@@ -30,6 +30,11 @@ enum class PlcChangeResult {
     Changed,
 };
 
+// Where a convertible change takes the new PLC's communication settings
+// from: the plug-in's dialog (the main screen) or the plug-in's defaults
+// (a batch conversion, where nobody can answer a dialog).
+enum class PlcSettingsSource { Dialog, Defaults };
+
 // Whether the list must show the project's PLC again after `result`.
 bool reselectsCurrentPlc(PlcChangeResult result);
 
@@ -46,7 +51,10 @@ class TVyPlcChange {
 
     PlcChangeResult select(ProjectDocument& document, PlcListState& state, std::size_t position);
 
+    void setSettingsSource(PlcSettingsSource source) { settingsSource_ = source; }
+
   private:
+    bool takeNewSettings(TVyPlcManager& newPlc, TVyProjectPlc& plc);
     bool confirm(const char* question, const DriverEntry& chosen, const TVyProjectPlc& current,
                  const PlcListState& state);
 
@@ -54,6 +62,7 @@ class TVyPlcChange {
     UserInteraction& ui_;
     TagMapLabel& label_;
     ConversionLogView& logView_;
+    PlcSettingsSource settingsSource_ = PlcSettingsSource::Dialog;
 };
 
 // Dexmor's rule on the new plug-in's default codes and the project's codes.

@@ -1,41 +1,19 @@
 // kalvoctl as a program: exit status, stdout and stderr exactly.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "kalvoctl_run.h"
+
+namespace kalvo {
 namespace {
 
-const std::string kStage = KALVO_TEST_STAGE_DIR;
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome kalvoctl(const std::vector<std::string>& args) {
-    QProcess process;
-    QStringList arguments;
-    for (const auto& arg : args) arguments << QString::fromStdString(arg);
-    process.start(QString::fromStdString(kStage + "/kalvoctl"), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "kalvoctl did not finish normally: "
-                      << process.errorString().toStdString();
-        return {-1, {}, {}};
-    }
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-std::vector<std::string> staged(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--install-dir", kStage});
-    return args;
-}
+using test::kalvoctl;
+using test::kStage;
+using test::Outcome;
+using test::staged;
 
 TEST(KalvoctlPlcs, ListsEveryInstalledDriverWithCodesNameAndPath) {
     const Outcome run = kalvoctl(staged({"plcs"}));
@@ -143,4 +121,79 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"address", "--plc", "1:9", "-N7:0"},
                       std::vector<std::string>{"address", "--plc"}));
 
+// Help is what was asked for: stdout and exit 0. "help" with a command name
+// nobody knows is a mistake like any other.
+struct HelpCase {
+    std::vector<std::string> args;
+    std::string firstLine;
+    std::string alsoHolds;
+};
+
+std::ostream& operator<<(std::ostream& out, const HelpCase& c) {
+    for (const auto& arg : c.args) out << arg << ' ';
+    return out;
+}
+
+class KalvoctlHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(KalvoctlHelp, PrintsTheUsageOnStdoutAndSucceeds) {
+    const HelpCase& c = GetParam();
+    const Outcome run = kalvoctl(c.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.firstLine);
+    EXPECT_NE(run.out.find(c.alsoHolds), std::string::npos) << run.out;
+}
+
+const std::string kGeneralUsage =
+    "usage: kalvoctl [--install-dir DIR] [--baud 2400|4800|9600|19200|38400] [--yes] "
+    "[--quiet] COMMAND ...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, KalvoctlHelp,
+    ::testing::Values(
+        HelpCase{{"--help"}, kGeneralUsage, "\n  verify PROJECT.kvx --port P"},
+        HelpCase{{"-h"}, kGeneralUsage, "Exit status: 0 success, 1 failure, 2 usage error"},
+        HelpCase{{"--quiet", "--help", "plcs"}, kGeneralUsage, "\n  help [COMMAND]\n"},
+        HelpCase{{"help"}, kGeneralUsage, "\n  firmware FILE.hex --port P"},
+        HelpCase{{"help", "write"},
+                 "usage: kalvoctl [options] write PROJECT.kvx --port P [--panel-port N] [--trace "
+                 "FILE]",
+                 "SIM for the simulated panel"},
+        HelpCase{{"address", "--plc", "1:9", "--help"},
+                 "usage: kalvoctl [options] address --plc MFG:MODEL [--type 0..3] [--access "
+                 "0..2] TEXT",
+                 "Put -- before a text that starts with a dash."},
+        HelpCase{{"check", "-h"}, "usage: kalvoctl [options] check PROJECT.kvx", "File Open"},
+        HelpCase{{"--version"}, "kalvoctl (Kalvo) 1.03", "1.03"}));
+
+TEST(KalvoctlHelp, EveryListedCommandHasItsOwnHelp) {
+    const Outcome list = kalvoctl({"--help"});
+    const std::string header = "commands:\n";
+    std::size_t at = list.out.find(header);
+    ASSERT_NE(at, std::string::npos);
+    at += header.size();
+    int commands = 0;
+    while (list.out.compare(at, 2, "  ") == 0) {
+        const std::size_t end = list.out.find('\n', at);
+        const std::string usage = list.out.substr(at + 2, end - at - 2);
+        const std::string name = usage.substr(0, usage.find(' '));
+        at = end + 1;
+        if (name == "help") continue;
+        const Outcome help = kalvoctl({"help", name});
+        EXPECT_EQ(help.exitCode, 0) << name;
+        EXPECT_EQ(help.out.substr(0, help.out.find('\n')), "usage: kalvoctl [options] " + usage);
+        // A line or more on what it does, after an empty line.
+        EXPECT_NE(help.out.find("\n\n"), std::string::npos) << name << " has no description";
+        ++commands;
+    }
+    EXPECT_GE(commands, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpMistakes, KalvoctlUsage,
+                         ::testing::Values(std::vector<std::string>{"help", "frobnicate"},
+                                           std::vector<std::string>{"help", "write", "read"},
+                                           std::vector<std::string>{"--help=yes"}));
+
 }  // namespace
+}  // namespace kalvo

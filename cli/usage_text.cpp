@@ -1,0 +1,105 @@
+#include "usage_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cli_commands.h"
+
+namespace kalvo::cli {
+namespace {
+
+struct CommandSummary {
+    std::string_view name;
+    std::string_view text;
+};
+
+// What each command does, for "kalvoctl help COMMAND". A command without a
+// line here still gets its usage line.
+constexpr std::array<CommandSummary, 12> kSummaries{{
+    {"plcs", "Lists the installed PLC drivers, one line each:\n"
+             "manufacturer, model, display name and plug-in path, separated by tabs."},
+    {"address", "Validates one PLC address text with the driver of --plc as the address\n"
+                "screens do (--type: 0 BCD 16, 1 binary 16, 2 BCD 32, 3 binary 32 bits;\n"
+                "--access: 0 read/write, 1 read only, 2 write only) and prints the text\n"
+                "that would be stored. Put -- before a text that starts with a dash."},
+    {"check", "Opens a project as File Open does (its PLC's driver, every address\n"
+              "validated again, the map file of a Korvo project) and tells whether it\n"
+              "would open. Exit status 0 when it would."},
+    {"write", "Writes a project to the panel on port P (COM1..COM4, a device path such\n"
+              "as /dev/ttyUSB0, or SIM for the simulated panel). --panel-port picks the\n"
+              "panel of a multi-panel project. The trace goes to Write.txt unless --trace."},
+    {"read", "Reads the panel on port P into a new single-panel project. An existing\n"
+             "file is replaced only with --yes. The trace goes to Read.txt unless --trace."},
+    {"verify", "Reads the panel on port P and compares it with the project. Exit status 3\n"
+               "when they differ, with the differences listed on stdout."},
+    {"info", "Shows what the panel on port P says about itself."},
+    {"clear", "Clears the memory of the panel on port P (asks first; --yes answers Yes)."},
+    {"firmware", "Loads new panel firmware from an Intel HEX file into the panel on port P."},
+    {"convert", "Changes the PLC of a project as the main screen does: every address is\n"
+                "converted through the new driver when the two PLCs are compatible, else\n"
+                "every address is cleared (this asks first; --yes answers Yes). The new\n"
+                "driver's default communication settings are taken. A change to Korvo takes\n"
+                "its tag map from --map. The conversion log (old, new address and remark,\n"
+                "tab-separated) goes to stdout, or with --log into FILE as \"Save log\"\n"
+                "writes it. The project is saved in place, or to --out."},
+    {"report", "Makes the project's documentation report as a PDF file, the pages File\n"
+               "Print makes (--all-panels: every panel, not only the current one;\n"
+               "--mono: without colour)."},
+    {"addresses", "Lists one panel's PLC addresses as the address database view does:\n"
+                  "tab-separated on stdout, or as PDF with --pdf. --panel-port picks the\n"
+                  "panel of a multi-panel project."},
+}};
+
+constexpr std::string_view kGlobalUsage =
+    "usage: kalvoctl [--install-dir DIR] [--baud 2400|4800|9600|19200|38400] [--yes] "
+    "[--quiet] COMMAND ...\n"
+    "       kalvoctl --help | --version | help COMMAND\n";
+
+constexpr std::string_view kOptionDetails =
+    "options:\n"
+    "  --install-dir DIR  the install folder (plug-ins in dll/, driver images in driver/);\n"
+    "                     the folder kalvoctl runs from unless given\n"
+    "  --baud RATE        the speed of the panel link (9600 unless given)\n"
+    "  --yes              answer Yes (or OK) to every question; otherwise its default\n"
+    "  --quiet            draw no progress bar\n"
+    "  -h, --help         print this help (help COMMAND: one command's help)\n"
+    "  --version          print the version\n"
+    "Messages go to stderr exactly as the desktop program shows them.\n"
+    "Exit status: 0 success, 1 failure, 2 usage error, 3 verify found differences.\n";
+
+void put(std::FILE* to, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), to);
+}
+
+}  // namespace
+
+void printUsage(std::FILE* to, bool details) {
+    put(to, kGlobalUsage);
+    put(to, "commands:\n");
+    for (const Command& command : commands()) {
+        put(to, "  ");
+        put(to, command.usage);
+        put(to, "\n");
+    }
+    put(to, "  help [COMMAND]\n");
+    if (details) put(to, kOptionDetails);
+}
+
+void printCommandUsage(std::FILE* to, const Command& command, bool details) {
+    put(to, "usage: kalvoctl [options] ");
+    put(to, command.usage);
+    put(to, "\n");
+    if (!details) return;
+    auto summary = std::find_if(kSummaries.begin(), kSummaries.end(),
+                                [&](const CommandSummary& s) { return s.name == command.name; });
+    if (summary == kSummaries.end()) return;
+    put(to, "\n");
+    put(to, summary->text);
+    put(to, "\n");
+}
+
+void printVersion(std::FILE* to) {
+    put(to, "kalvoctl (Kalvo) " KALVO_VERSION "\n");
+}
+
+}  // namespace kalvo::cli
