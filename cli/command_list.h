@@ -13,4 +13,7 @@
     X("clear", runClear, "clear --port P")                                                 \
     X("firmware", runFirmware, "firmware FILE.hex --port P [--trace FILE]")                \
     X("convert", runConvert,                                                               \
-      "convert PROJECT.kvx --plc MFG:MODEL [--map FILE.map] [--log FILE] [--out FILE]")
+      "convert PROJECT.kvx --plc MFG:MODEL [--map FILE.map] [--log FILE] [--out FILE]")    \
+    X("report", runReport,                                                                 \
+      "report PROJECT.kvx --pdf OUT.pdf [--landscape] [--all-panels] [--mono]")            \
+    X("addresses", runAddresses, "addresses PROJECT.kvx [--panel-port N] [--pdf OUT.pdf]")

@@ -13,6 +13,7 @@
 #include "common/scripted_interaction.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "maximal_project.h"
 #include "peak_memory.h"
 #include "plchost/driver_catalog.h"
 #include "plchost/driver_discovery.h"
@@ -26,42 +27,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 20;
-constexpr int kItem2Messages = 38;  // 6 fixed + 256 + 38 = 300 addresses
-
-// Every panel a four-line panel with all fixed addresses and 256 messages,
-// each with data item 1 and the first 38 also with data item 2.
-void fillMaximalProject(TVyProject& project, const DriverEntry& plc) {
-    project.setSystemKind(TVyProject::kMultiPanel);
-    project.plc().name = plc.name;
-    project.plc().path = plc.path;
-    project.plc().encodedAddressLength = 7;
-    project.plc().attributes = {plc.mfgCode, plc.modelCode};
-    project.plc().attributes.resize(41, 0);
-    int address = 0;
-    auto next = [&address]() { return "N7:" + std::to_string(address++ % 256); };
-    for (int port = 1; port <= kMaxPanels; ++port) {
-        project.portTable().setModel(port, panel_model::VyQuad);
-        TVyPanel& panel = project.addPanel(panel_model::VyQuad);
-        panel.setPort(port);
-        panel.buttonsLeds().ledWord().setAddressText(next());
-        panel.buttonsLeds().buttonWord().setAddressText(next());
-        for (auto& line : panel.lineRegisters()) line.setAddressText(next());
-        for (int i = 0; i < kMaxMessagesPerPanel; ++i) {
-            TVyMessage& message = panel.addMessage();
-            message.setNumber(i + 1);
-            message.setPlcMessage(true);
-            const bool second = i < kItem2Messages;
-            message.setText(second ? "M \xFF\xFF\xFF\xFF\xFF \xFE\xFE\xFE\xFE\xFE"
-                                   : "Message \xFF\xFF\xFF\xFF\xFF");
-            message.dataItem1().setAddressText(next());
-            message.dataItem1().options().rangeGiven = true;
-            if (second) message.dataItem2().setAddressText(next());
-        }
-        panel.setFirstLocalMessageNumber(kMaxMessagesPerPanel + 1);
-    }
-    project.portTable().setSelectedPort(1);
-}
-
 struct Figures {
     double min = 0;
     double median = 0;
@@ -96,7 +61,8 @@ int run(const std::string& stage) {
     const std::string path = (folder / "maximal.kvx").string();
 
     ProjectDocument source(ui, &services);
-    fillMaximalProject(*source.project(), *orvane);
+    fillMaximalProject(*source.project(), orvane->name, orvane->path, orvane->mfgCode,
+                       orvane->modelCode);
     int addresses = 0;
     for (const auto& panel : source.project()->panels()) addresses += panel->addressCount();
 
