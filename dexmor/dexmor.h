@@ -118,9 +118,18 @@ DEXMOR_API void DexmorSetMessageHandler(DexmorMessageHandler handler, void* cont
 // plug-ins' attribute-file errors use it.
 DEXMOR_API int DexmorShowMessage(const char* text, unsigned style);
 
+// Where the plug-ins' Help buttons go: the host may show a help file's topic
+// itself (the desktop program shows its own pages). Without a handler
+// DexmorShowHelp answers false and the plug-in opens the file its own way.
+typedef void (*DexmorHelpHandler)(void* context, const char* helpFile, int32_t topic);
+DEXMOR_API void DexmorSetHelpHandler(DexmorHelpHandler handler, void* context);
+DEXMOR_API bool DexmorShowHelp(const char* helpFile, int32_t topic);
+
 typedef bool (*IsConvertiblePLCFn)(unsigned char, unsigned char, unsigned char, unsigned char);
 typedef void (*DexmorSetMessageHandlerFn)(DexmorMessageHandler, void*);
+typedef void (*DexmorSetHelpHandlerFn)(DexmorHelpHandler, void*);
 }
 
 #define DEXMOR_SYM_IS_CONVERTIBLE "IsConvertiblePLC"
 #define DEXMOR_SYM_SET_MESSAGE_HANDLER "DexmorSetMessageHandler"
+#define DEXMOR_SYM_SET_HELP_HANDLER "DexmorSetHelpHandler"

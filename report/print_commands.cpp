@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -20,14 +22,14 @@
 namespace kalvo::report {
 namespace {
 
-ReportOptions reportOptions(const TVyProject& project, const QPrinter& printer, bool allPanels) {
-    return {QString::fromLatin1(project.fileName()), allPanels,
-            printer.colorMode() == QPrinter::Color};
+QString titleOf(const TVyProject& project, const std::string& documentTitle) {
+    return QString::fromLatin1(documentTitle.empty() ? project.fileName() : documentTitle);
 }
 
 // The pages the printer's settings ask for: all, or the chosen range.
-bool printReport(const TVyProject& project, QPrinter& printer, bool allPanels) {
-    ReportBook book(project, printer, reportOptions(project, printer, allPanels));
+bool printReport(const TVyProject& project, const QString& title, QPrinter& printer,
+                 bool allPanels) {
+    ReportBook book(project, printer, {title, allPanels, printer.colorMode() == QPrinter::Color});
     if (printer.printRange() == QPrinter::PageRange) {
         return book.print(printer.fromPage(), printer.toPage());
     }
@@ -53,7 +55,8 @@ class PanelsTab : public QWidget {
 
 }  // namespace
 
-void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui) {
+void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                  const std::string& documentTitle) {
     printer.setDocName(report_texts::kPrintJobName);
     QPrintDialog dialog(&printer, parent);
     PanelsTab* panels = nullptr;
@@ -64,21 +67,27 @@ void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserI
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
     WaitCursor wait(ui);
-    if (!printReport(project, printer, panels && panels->allPanels())) {
+    if (!printReport(project, titleOf(project, documentTitle), printer,
+                     panels && panels->allPanels())) {
         ui.showError(report_texts::kPrintPageError);
     }
 }
 
-void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer,
-                    UserInteraction& ui) {
+void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                    const std::string& documentTitle) {
     printer.setDocName(report_texts::kPrintJobName);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(report_texts::kPreviewTitle);
+    // Big enough to read a page and show the whole tool bar.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        preview.resize(screen->availableGeometry().size() * 0.8);
+    }
+    const QString title = titleOf(project, documentTitle);
     bool allPanels = false;
     bool failed = false;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) {
-                         if (!printReport(project, *target, allPanels)) failed = true;
+                         if (!printReport(project, title, *target, allPanels)) failed = true;
                      });
     if (project.isMultiPanel()) {
         if (auto* toolBar = preview.findChild<QToolBar*>()) {
@@ -105,6 +114,11 @@ void pageSetup(QWidget* parent, QPrinter& printer) {
 void printAddressListing(QWidget* parent, const TVyProject& project, const TVyPanel& panel,
                          UserInteraction& ui) {
     QPrinter printer(QPrinter::HighResolution);
+    printAddressListing(parent, project, panel, printer, ui);
+}
+
+void printAddressListing(QWidget* parent, const TVyProject& project, const TVyPanel& panel,
+                         QPrinter& printer, UserInteraction& ui) {
     printer.setDocName(report_texts::kPrintJobName);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "dexmor/dexmor.h"
+
 namespace kalvo::drivers {
 namespace {
 
@@ -14,8 +16,14 @@ void openWithDesktop(const QString& file, std::int32_t) {
     if (info.exists()) QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+// The host's help first (the desktop program shows its own pages at the
+// topic); where no host routes help (kalvoctl, tests), the file itself.
+void openThroughHost(const QString& file, std::int32_t context) {
+    if (!DexmorShowHelp(file.toUtf8().constData(), context)) openWithDesktop(file, context);
+}
+
 HelpOpener& currentOpener() {
-    static HelpOpener opener = openWithDesktop;
+    static HelpOpener opener = openThroughHost;
     return opener;
 }
 
@@ -26,7 +34,7 @@ void openPluginHelp(const char* helpFile, std::int32_t context) {
 }
 
 void setHelpOpener(HelpOpener opener) {
-    currentOpener() = opener ? std::move(opener) : HelpOpener(openWithDesktop);
+    currentOpener() = opener ? std::move(opener) : HelpOpener(openThroughHost);
 }
 
 }  // namespace kalvo::drivers

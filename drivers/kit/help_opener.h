@@ -6,7 +6,9 @@
 
 namespace kalvo::drivers {
 
-// Opens a plug-in help file (looked up in the current folder) at a topic.
+// Opens a plug-in help file at a topic: through the host's help handler in
+// Dexmor when the host installed one, else the file itself (looked up in the
+// current folder) with the desktop's viewer.
 using HelpOpener = std::function<void(const QString& file, std::int32_t context)>;
 
 void openPluginHelp(const char* helpFile, std::int32_t context);

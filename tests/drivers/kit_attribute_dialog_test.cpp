@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 #include <vector>
 
 #include "atr_file_helpers.h"
 #include "dialog_driver.h"
+#include "dexmor/dexmor.h"
 #include "drivers/kit/help_opener.h"
 #include "drivers/kit/plugin_services.h"
 #include "message_capture.h"
@@ -124,6 +126,26 @@ TEST_F(KitDialog, HelpButtonAndF1OpenTheIdentitysHelpAtTheDialogContext) {
     EXPECT_EQ(calls[0].first, "Maker.hlp");
     EXPECT_EQ(calls[0].second, 0x222);
     EXPECT_EQ(calls[1], calls[0]);
+}
+
+TEST_F(KitDialog, WhereTheHostRoutesHelpTheHelpButtonGoesToTheHost) {
+    std::vector<std::pair<std::string, std::int32_t>> calls;
+    DexmorSetHelpHandler(
+        [](void* context, const char* file, std::int32_t topic) {
+            static_cast<std::vector<std::pair<std::string, std::int32_t>>*>(context)
+                ->emplace_back(file, topic);
+        },
+        &calls);
+    driver_.then([](QDialog& d) {
+        press(d, "helpButton");
+        pressCancel(d);
+    });
+    EXPECT_TRUE(launch());
+    DexmorSetHelpHandler(nullptr, nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, "Maker.hlp");
+    EXPECT_EQ(calls[0].second, 0x222);
+    EXPECT_FALSE(DexmorShowHelp("Maker.hlp", 0x222)) << "the handler is gone";
 }
 
 }  // namespace
