@@ -1,9 +1,13 @@
 #include "file_access.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+
+#include "durable_file.h"
 
 namespace kalvo {
 namespace fs = std::filesystem;
@@ -13,16 +17,22 @@ fs::path toPath(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// A name beside `target` that nothing uses yet.
-std::optional<fs::path> temporaryBeside(const fs::path& target) {
+// A new file beside `target` under a name nothing uses yet, and that name.
+struct Temporary {
+    std::FILE* file = nullptr;
+    fs::path path;
+};
+
+Temporary createTemporaryBeside(const fs::path& target) {
     std::random_device random;
-    std::error_code error;
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = target;
         candidate += ".tmp" + std::to_string(random() % 1000000);
-        if (!fs::exists(candidate, error) && !error) return candidate;
+        errno = 0;
+        if (std::FILE* file = createNewFile(candidate)) return {file, candidate};
+        if (errno != EEXIST) break;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -44,31 +54,28 @@ std::optional<std::string> readFileBytes(const std::string& path) {
 
 bool replaceFileContents(const std::string& path, std::string_view bytes) {
     const fs::path target = toPath(path);
-    const auto temporary = temporaryBeside(target);
-    if (!temporary) return false;
-    {
-        std::ofstream out(*temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(*temporary, ignored);
-            return false;
-        }
-    }
+    Temporary temporary = createTemporaryBeside(target);
+    if (!temporary.file) return false;
+    // On disk before the rename, so that the rename can never bring an empty
+    // or partial file under the real name, whatever stops the program or the
+    // machine.
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), temporary.file) == bytes.size();
+    written = flushToDisk(temporary.file) && written;
+    written = std::fclose(temporary.file) == 0 && written;
     std::error_code error;
-    // Keep whatever access the old file allowed.
-    if (const auto old = fs::status(target, error); !error && fs::exists(old)) {
-        fs::permissions(*temporary, old.permissions(), error);
+    if (written) {
+        // Keep whatever access the old file allowed.
+        if (const auto old = fs::status(target, error); !error && fs::exists(old)) {
+            fs::permissions(temporary.path, old.permissions(), error);
+        }
+        fs::rename(temporary.path, target, error);
     }
-    fs::rename(*temporary, target, error);
-    if (error) {
+    if (!written || error) {
         std::error_code ignored;
-        fs::remove(*temporary, ignored);
+        fs::remove(temporary.path, ignored);
         return false;
     }
+    flushFolderToDisk(target.parent_path());
     return true;
 }
 

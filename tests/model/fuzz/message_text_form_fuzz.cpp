@@ -1,7 +1,8 @@
 // Any bytes as the text form a message is pasted from (its project-file
 // lines joined by line feeds), on a panel of each model: the first byte picks
-// the model. A message that reads must give back the same message when its
-// own text form is read again.
+// the model. A message that reads must read back from its own text form to
+// the same text form. (Message equality is Verify's one-sided rule, which a
+// text with trailing blanks never meets against its own copy.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kalvo::TVyMessage again(panel);
     require(readMessage(again, copy, ui));
     require(copy.empty());
-    require(again.equals(message));
     std::string secondForm;
     again.appendTextForm(secondForm);
     require(secondForm == form);

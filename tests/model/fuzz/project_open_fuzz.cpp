@@ -2,11 +2,14 @@
 // installed plug-in looked up by its codes, the map of a tag-name project,
 // and every address validated again by the real plug-in. A file that opens
 // must save to bytes that open again to the same bytes.
+#include <QLibrary>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <random>
 #include <string>
@@ -52,6 +55,13 @@ struct Host {
         router = std::make_unique<kalvo::PluginMessageRouter>(ui);
         discovery = std::make_unique<kalvo::DriverDiscovery>(kalvo::InstallPaths::pluginDir());
         if (discovery->catalog().empty()) std::abort();  // nothing staged: fuzzing blind
+        // Every open loads its plug-in and every close unloads it; libFuzzer
+        // counts coverage inside them and must never find a plug-in's counters
+        // unmapped, so each stays loaded from here on.
+        for (const kalvo::DriverEntry& entry : discovery->catalog().entries()) {
+            auto& library = pinned.emplace_back(QString::fromStdString(entry.path));
+            if (!library.load()) std::abort();
+        }
     }
     ~Host() {
         std::error_code ignored;
@@ -61,6 +71,7 @@ struct Host {
     NobodyThere ui;
     std::unique_ptr<kalvo::PluginMessageRouter> router;
     std::unique_ptr<kalvo::DriverDiscovery> discovery;
+    std::list<QLibrary> pinned;  // never unloaded
     kalvo::ModelPlcServices services{[this]() -> const kalvo::DriverCatalog& {
                                          return discovery->catalog();
                                      },
