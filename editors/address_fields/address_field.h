@@ -28,7 +28,9 @@
 // 5. onEdited() reports every change the user makes (typing or picking), for
 //    editors that track a pending edit or draw a preview.
 //
-// Never branch on the form in an editor: everything that differs is here.
+// Never branch on the form in an editor's logic: everything that behaves
+// differently is here. (A label whose text differs by form may ask the
+// factory's tagNameForm().)
 
 #include <functional>
 #include <string>
