@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "screen_grab.h"
 
@@ -12,7 +13,7 @@ QString grabDialog(QWidget* dialog, const QString& name) {
     if (QLayout* layout = dialog->layout(); layout && layout->hasHeightForWidth()) {
         size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
     }
-    dialog->resize(size);
+    dialog->resize(size.expandedTo(dialog->size()));
     return grabScreen(dialog, name);
 }
 

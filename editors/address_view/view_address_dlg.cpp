@@ -1,0 +1,200 @@
+#include "editors/address_view/view_address_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+#include "common/help_topics.h"
+#include "editors/address_view/address_view_texts.h"
+#include "editors/system_addresses/msg_general_dlg.h"
+#include "editors/system_addresses/wrapped_text_button.h"
+#include "editors/widgets/column_widths.h"
+#include "editors/widgets/help_button.h"
+#include "model/panel.h"
+#include "model/project.h"
+#include "report/address_listing.h"
+#ifdef KALVO_HAVE_PRINTING
+#include "report/print_commands.h"
+#endif
+
+namespace kalvo::editors {
+namespace {
+
+namespace texts = address_view_texts;
+
+constexpr int kDefaultColumnWidth = 90;
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineEdit* readOnlyField(QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setReadOnly(true);
+    return field;
+}
+
+}  // namespace
+
+CViewAddressDlg::CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInteraction& ui,
+                                 QWidget* parent)
+    : QDialog(parent), project_(project), panel_(panel), ui_(ui) {
+    setWindowTitle(texts::kTitle);
+    setHelpTopic(this, help::kAddressDatabase);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(makePanelGroup(), 1);
+    top->addWidget(makeProjectInfo(), 1);
+
+    table_ = new QTableWidget(this);
+    table_->setAccessibleName(texts::kTableName);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->setColumnCount(static_cast<int>(report::viewTableHeadings().size()));
+    QStringList headings;
+    for (const std::string& heading : report::viewTableHeadings()) headings << latin1(heading);
+    table_->setHorizontalHeaderLabels(headings);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    restoreColumnWidths(*table_->horizontalHeader(), texts::kWidthsSection, kDefaultColumnWidth);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    layout->addWidget(makeButtons());
+
+    showPanelAddresses();
+    fillTable();
+    // Wide enough for the table's columns, tall enough for a screenful of rows.
+    const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                        layout->contentsMargins().left() + layout->contentsMargins().right();
+    resize(std::max(sizeHint().width(), columns), sizeHint().height() + 160);
+}
+
+QWidget* CViewAddressDlg::makePanelGroup() {
+    auto* group = new QGroupBox(texts::kPanelGroup, this);
+    auto* layout = new QVBoxLayout(group);
+    auto* heading = new QLabel(texts::kItem, group);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    panelGroup_ = new QWidget(group);
+    panelRows_ = new QGridLayout(panelGroup_);
+    panelRows_->setContentsMargins(0, 0, 0, 0);
+    panelRows_->setColumnStretch(1, 1);
+    layout->addWidget(panelGroup_);
+    layout->addStretch();
+    return group;
+}
+
+QLineEdit* CViewAddressDlg::addInfoRow(QGridLayout& grid, int row, const QString& label) {
+    auto* name = new QLabel(label, grid.parentWidget());
+    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* value = readOnlyField(grid.parentWidget());
+    name->setBuddy(value);
+    grid.addWidget(name, row, 0);
+    grid.addWidget(value, row, 1);
+    return value;
+}
+
+QWidget* CViewAddressDlg::makeProjectInfo() {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    const report::AddressListing listing = report::addressListing(project_, panel_);
+    QLineEdit* count = addInfoRow(*grid, 0, texts::kMessageCount);
+    count->setText(QString::asprintf("%3d", static_cast<int>(panel_.messages().size())));
+    for (const auto& [row, label, value] : {std::tuple{1, texts::kProjectPlc, listing.plcName},
+                                            std::tuple{2, texts::kProjectName,
+                                                       listing.projectName}}) {
+        QLineEdit* field = addInfoRow(*grid, row, label);
+        field->setText(latin1(value));
+        // Names are read whole, not scrolled through.
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(field->text()) + 16);
+        field->setCursorPosition(0);
+    }
+    grid->setColumnStretch(1, 1);
+
+    editButton_ = new WrappedTextButton(texts::kEditSystemAddresses, 10, box);
+    editButton_->setAutoDefault(false);
+    connect(editButton_, &QPushButton::clicked, this, &CViewAddressDlg::editSystemAddresses);
+    // The set-point panel has no system addresses beyond its one line.
+    editButton_->setVisible(!panel_.isSetPointModel());
+    grid->addWidget(editButton_, 3, 1, Qt::AlignLeft);
+    grid->setRowStretch(4, 1);
+    return box;
+}
+
+QWidget* CViewAddressDlg::makeButtons() {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    printButton_ = buttons->addButton(texts::kPrint, QDialogButtonBox::ActionRole);
+    printButton_->setAutoDefault(false);
+#ifdef KALVO_HAVE_PRINTING
+    connect(printButton_, &QPushButton::clicked, this, &CViewAddressDlg::print);
+#else
+    printButton_->setEnabled(false);
+    printButton_->setToolTip(texts::kPrintNotAvailable);
+#endif
+    buttons->addButton(makeHelpButton(texts::kHelp, help::kAddressDatabase, buttons),
+                       QDialogButtonBox::HelpRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CViewAddressDlg::accept);
+    return buttons;
+}
+
+void CViewAddressDlg::showPanelAddresses() {
+    while (QLayoutItem* item = panelRows_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const report::AddressListing listing = report::addressListing(project_, panel_);
+    int row = 0;
+    for (const report::PanelAddress& item : listing.viewPanelAddresses) {
+        addInfoRow(*panelRows_, row++, latin1(item.name))->setText(latin1(item.address));
+    }
+}
+
+void CViewAddressDlg::fillTable() {
+    const report::AddressListing listing = report::addressListing(project_, panel_);
+    table_->setRowCount(static_cast<int>(listing.rows.size()));
+    for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {
+        const report::AddressRow& cells = listing.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            table_->setItem(row, column,
+                            new QTableWidgetItem(latin1(cells[static_cast<std::size_t>(column)])));
+        }
+    }
+}
+
+void CViewAddressDlg::editSystemAddresses() {
+    if (runSystemAddressSetup(project_, panel_, ui_, this)) systemAddressesChanged_ = true;
+    showPanelAddresses();
+}
+
+void CViewAddressDlg::print() {
+#ifdef KALVO_HAVE_PRINTING
+    report::printAddressListing(this, project_, panel_, ui_);
+#endif
+}
+
+void CViewAddressDlg::accept() {
+    saveColumnWidths(*table_->horizontalHeader(), texts::kWidthsSection);
+    QDialog::accept();
+}
+
+bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent) {
+    CViewAddressDlg dialog(project, panel, ui, parent);
+    dialog.exec();
+    return dialog.systemAddressesChanged();
+}
+
+}  // namespace kalvo::editors

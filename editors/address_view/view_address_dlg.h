@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kalvo {
+class TVyPanel;
+class TVyProject;
+class UserInteraction;
+}  // namespace kalvo
+
+namespace kalvo::editors {
+
+// "View PLC addresses": every PLC address one panel uses, the panel-level
+// ones at the top and those of the messages in a table. It edits nothing
+// itself; its edit button opens the Panel System PLC Address Setup.
+class CViewAddressDlg : public QDialog {
+    Q_OBJECT
+  public:
+    CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInteraction& ui,
+                    QWidget* parent = nullptr);
+
+    // True once the system address setup opened from here closed with OK.
+    bool systemAddressesChanged() const { return systemAddressesChanged_; }
+
+    QTableWidget& table() const { return *table_; }
+    QPushButton& editButton() const { return *editButton_; }
+    QPushButton& printButton() const { return *printButton_; }
+
+  public slots:
+    void accept() override;
+
+  private:
+    QWidget* makePanelGroup();
+    QWidget* makeProjectInfo();
+    QWidget* makeButtons();
+    QLineEdit* addInfoRow(QGridLayout& grid, int row, const QString& label);
+    void showPanelAddresses();
+    void fillTable();
+    void editSystemAddresses();
+    void print();
+
+    TVyProject& project_;
+    TVyPanel& panel_;
+    UserInteraction& ui_;
+    QWidget* panelGroup_ = nullptr;
+    QGridLayout* panelRows_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    bool systemAddressesChanged_ = false;
+};
+
+// Shows the view modally on `panel` (the main screen's button, the message
+// editor's database button). True when the project changed through the
+// system address setup opened from it.
+bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent);
+
+}  // namespace kalvo::editors
