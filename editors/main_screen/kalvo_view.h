@@ -1,6 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+
+#include "model/panel_catalog.h"
+#include "plchost/plc_change.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace kalvo {
 class DriverCatalog;
@@ -10,8 +19,15 @@ class UserInteraction;
 
 namespace kalvo::editors {
 
+class ArrowOverlay;
+class CPanelBitmap;
+class DialogConversionLogView;
+class DialogKorvoConversionPrompt;
 class EditorFactory;
 class MainScreenHost;
+class PortArea;
+class TagMapLine;
+enum class EditorKind;
 
 // The main configuration screen: the one view of a project document.
 // (Public surface agreed between the desktop program and the screen; the
@@ -33,6 +49,77 @@ class CKalvoView : public QWidget {
     void refreshFromProject();
     // Import Configuration, also reachable from the port pop-up menu.
     void importConfiguration();
+
+    // The commands behind the screen's controls, for the window's menus.
+    void selectPanelType();
+    void deletePanel();
+    void exportConfiguration();
+    // A click on a port label.
+    void selectPort(int port);
+
+    int selectedPort() const { return selectedPort_; }
+    PANEL_TYPE selectedModel() const { return selectedModel_; }
+    // True for a new project nothing has been changed in through the screen:
+    // a change of PLC then asks no question.
+    bool nothingEdited() const { return plcState_.nothingEdited; }
+
+  private:
+    void buildControls();
+    QWidget* buildStepsColumn();
+    QLayout* buildBottomRow();
+    void connectControls();
+
+    void fillPlcList();
+    void showProjectPlc();
+    void selectProjectPlc();
+    void plcChosen(int index);
+    void communicationSettings();
+    void changeTagMap();
+
+    void showProject();
+    void applyLayout(PANEL_TYPE model);
+    void showEditorButton(QPushButton* button, EditorKind kind, bool shown);
+    void refreshPorts();
+    void runEditor(EditorKind kind);
+    void openPortMenu(int port, const QPoint& where);
+    void portDeleteKey(int port);
+    void portPanelType(int port);
+    void markEdited();
+    void markModified();
+
+    ProjectDocument& document_;
+    const DriverCatalog& drivers_;
+    EditorFactory& editors_;
+    MainScreenHost& host_;
+    UserInteraction& ui_;
+    std::unique_ptr<DialogConversionLogView> logView_;
+    std::unique_ptr<DialogKorvoConversionPrompt> conversionPrompt_;
+
+    PlcListState plcState_;
+    bool ready_ = false;
+    int selectedPort_ = 1;
+    int lastClickedPort_ = 1;
+    PANEL_TYPE selectedModel_ = panel_model::VyDuo;
+
+    QLineEdit* modelField_ = nullptr;
+    QComboBox* plcList_ = nullptr;
+    QPushButton* communicationButton_ = nullptr;
+    TagMapLine* tagMapLine_ = nullptr;
+    QPushButton* selectPanelButton_ = nullptr;
+    QPushButton* messagesButton_ = nullptr;
+    QPushButton* annunciatorButton_ = nullptr;
+    QPushButton* buttonsLedsButton_ = nullptr;
+    QPushButton* systemAddressesButton_ = nullptr;
+    QLabel* configurePanelLabel_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* databaseButton_ = nullptr;
+    QPushButton* multiplexerButton_ = nullptr;
+    QPushButton* writeButton_ = nullptr;
+    QPushButton* readButton_ = nullptr;
+    QPushButton* verifyButton_ = nullptr;
+    CPanelBitmap* picture_ = nullptr;
+    PortArea* portArea_ = nullptr;
+    ArrowOverlay* arrows_ = nullptr;
 };
 
 }  // namespace kalvo::editors

@@ -1,0 +1,181 @@
+// The screen of each model: which step 3 controls and hot spots it offers,
+// what they open, and the commands along the bottom.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/help_topics.h"
+#include "editors/main_screen/panel_button.h"
+#include "host_test_support.h"
+#include "main_screen_fixture.h"
+#include "model/panel.h"
+#include "model/project.h"
+#include "model/project_document.h"
+#include "recording_help.h"
+
+namespace kalvo::editors {
+namespace {
+
+using namespace panel_model;
+using test::hostUi;
+
+struct ModelLayout {
+    PANEL_TYPE model;
+    bool annunciator;  // button and keypad hot spot
+    bool buttonsLeds;  // button and keys hot spot
+    bool systemAddresses;
+    bool configureLabel;
+    EditorKind messagesOpen;
+};
+
+const ModelLayout kLayouts[] = {
+    {VyDuo, false, true, true, false, EditorKind::Messages},
+    {VyDuoL, false, true, true, false, EditorKind::Messages},
+    {VyDuoP, true, true, true, false, EditorKind::Messages},
+    {VyQuad, false, true, true, false, EditorKind::Messages},
+    {VySP, false, false, false, true, EditorKind::SetPoints},
+};
+
+using MainScreenLayoutTest = MainScreenTest;
+
+TEST_F(MainScreenLayoutTest, ANewProjectGetsAVyDuoAndTheDefaultPlc) {
+    newProject();
+    ASSERT_EQ(project().panels().size(), 1u);
+    EXPECT_EQ(currentPanel()->model(), VyDuo);
+    EXPECT_EQ(currentPanel()->port(), 1);
+    EXPECT_EQ(view->findChild<QLineEdit*>("modelField")->text(), "VyDuo");
+    // Without the machine's default pair: the first plug-in discovery found.
+    EXPECT_EQ(project().plc().name, catalog.entries().front().name);
+    EXPECT_EQ(project().plc().path, catalog.entries().front().path);
+    EXPECT_FALSE(project().plc().attributes.empty());
+    EXPECT_GT(project().plc().encodedAddressLength, 0);
+    EXPECT_TRUE(view->nothingEdited());
+    EXPECT_FALSE(document->isModified());
+    EXPECT_FALSE(shown("portArea"));
+    EXPECT_FALSE(shown("multiplexerButton"));
+    EXPECT_FALSE(shown("tagMapLine"));
+    // The list is sorted by name.
+    auto* plcs = view->findChild<QComboBox*>("plcList");
+    ASSERT_EQ(plcs->count(), 5);
+    for (int i = 1; i < plcs->count(); ++i) {
+        EXPECT_LE(plcs->itemText(i - 1).compare(plcs->itemText(i), Qt::CaseInsensitive), 0);
+    }
+    EXPECT_EQ(plcs->currentText().toStdString(), project().plc().name);
+    EXPECT_TRUE(hostUi().messages().empty());
+}
+
+TEST_F(MainScreenLayoutTest, EachModelOffersItsControlsAndHotSpots) {
+    for (const ModelLayout& m : kLayouts) {
+        SCOPED_TRACE(panelModelName(m.model));
+        openProject(writeProjectFile("model.kvx", {{1, m.model, 1}}, false));
+        EXPECT_TRUE(shown("messagesButton"));
+        EXPECT_EQ(shown("annunciatorButton"), m.annunciator);
+        EXPECT_EQ(shown("buttonsLedsButton"), m.buttonsLeds);
+        EXPECT_EQ(shown("systemAddressesButton"), m.systemAddresses);
+        EXPECT_EQ(shown("configurePanelLabel"), m.configureLabel);
+        EXPECT_TRUE(shown("displayHotSpot"));
+        EXPECT_EQ(shown("keysHotSpot"), m.buttonsLeds);
+        EXPECT_EQ(shown("keypadHotSpot"), m.annunciator);
+        EXPECT_EQ(view->findChild<QLineEdit*>("modelField")->text().toStdString(),
+                  panelModelName(m.model));
+
+        factory.runs.clear();
+        button("messagesButton")->click();
+        hotSpot("displayHotSpot")->click();
+        if (m.buttonsLeds) hotSpot("keysHotSpot")->click();
+        if (m.annunciator) hotSpot("keypadHotSpot")->click();
+        std::vector<EditorKind> expected{m.messagesOpen, m.messagesOpen};
+        if (m.buttonsLeds) expected.push_back(EditorKind::ButtonsLeds);
+        if (m.annunciator) expected.push_back(EditorKind::Annunciator);
+        ASSERT_EQ(factory.runs.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(factory.runs[i].kind, expected[i]) << i;
+            EXPECT_EQ(factory.runs[i].port, 1);
+        }
+    }
+}
+
+TEST_F(MainScreenLayoutTest, AnEditorThatChangedSomethingMarksTheProjectEdited) {
+    newProject();
+    button("buttonsLedsButton")->click();
+    EXPECT_FALSE(document->isModified());
+    EXPECT_TRUE(view->nothingEdited());
+
+    factory.reportsChange = true;
+    button("systemAddressesButton")->click();
+    button("addressDatabaseButton")->click();
+    EXPECT_TRUE(document->isModified());
+    EXPECT_FALSE(view->nothingEdited());
+    EXPECT_EQ(host.modified, 2);
+    ASSERT_EQ(factory.runs.size(), 3u);
+    EXPECT_EQ(factory.runs[1].kind, EditorKind::SystemAddresses);
+    EXPECT_EQ(factory.runs[2].kind, EditorKind::AddressDatabase);
+}
+
+TEST_F(MainScreenLayoutTest, AnEditorNotBuiltYetIsDisabledAndSaysSo) {
+    factory.available = {EditorKind::ButtonsLeds};
+    openProject(writeProjectFile("keypad.kvx", {{1, VyDuoP, 1}}, false));
+    for (const char* name : {"messagesButton", "annunciatorButton", "systemAddressesButton",
+                             "addressDatabaseButton", "displayHotSpot", "keypadHotSpot"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = view->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isVisibleTo(view.get()));
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_EQ(control->toolTip(), "This editor is not available yet.");
+    }
+    EXPECT_TRUE(button("buttonsLedsButton")->isEnabled());
+    EXPECT_TRUE(hotSpot("keysHotSpot")->isEnabled());
+    EXPECT_FALSE(button("multiplexerButton")->isEnabled());
+}
+
+TEST_F(MainScreenLayoutTest, BottomButtonsRunTheWindowsCommands) {
+    newProject();
+    test::recordingHelp().topics.clear();
+    for (const char* name : {"writeButton", "readButton", "verifyButton", "exitButton"}) {
+        button(name)->click();
+    }
+    button("helpButton")->click();
+    EXPECT_EQ(host.commands, (std::vector<std::string>{"write", "read", "verify", "close"}));
+    EXPECT_EQ(test::recordingHelp().topics,
+              std::vector<std::string>{std::string(help::kMainScreen)});
+    EXPECT_EQ(view->property(help::kTopicProperty).toString().toStdString(), help::kMainScreen);
+}
+
+TEST_F(MainScreenLayoutTest, AccessKeysReachTheSteps) {
+    newProject();
+    QTest::keyClick(view.get(), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(view.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::AltModifier);
+    // An access key animates the press before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return factory.runs.size() == 3; }));
+    ASSERT_EQ(factory.runs.size(), 3u);
+    EXPECT_EQ(factory.runs[0].kind, EditorKind::Messages);
+    EXPECT_EQ(factory.runs[1].kind, EditorKind::ButtonsLeds);
+    EXPECT_EQ(factory.runs[2].kind, EditorKind::SystemAddresses);
+    QTest::keyClick(view.get(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view->findChild<QComboBox*>("plcList"));
+}
+
+TEST_F(MainScreenLayoutTest, PointingAtAHotSpotGivesItTheFocusAndLeavingTakesItAway) {
+    openProject(writeProjectFile("keypad.kvx", {{1, VyDuoP, 1}}, false));
+    CPanelButton* keypad = hotSpot("keypadHotSpot");
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), keypad->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(keypad, &enter);
+    EXPECT_TRUE(keypad->hasFocus());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(keypad, &leave);
+    EXPECT_FALSE(keypad->hasFocus());
+
+    // From the keyboard: focus it and press Enter or Space.
+    keypad->setFocus();
+    QTest::keyClick(keypad, Qt::Key_Space);
+    QTest::keyClick(keypad, Qt::Key_Return);
+    QTest::qWait(200);  // Enter animates the press
+    ASSERT_EQ(factory.runs.size(), 2u);
+    EXPECT_EQ(factory.runs[1].kind, EditorKind::Annunciator);
+}
+
+}  // namespace
+}  // namespace kalvo::editors
