@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace kalvo::help {
@@ -37,6 +40,7 @@ inline constexpr std::string_view kFirmware = "maintenance.html#firmware";
 inline constexpr std::string_view kPrinting = "printing.html";
 inline constexpr std::string_view kSimulator = "simulator.html";
 inline constexpr std::string_view kCommandLine = "kalvoctl.html";
+inline constexpr std::string_view kHelpWindow = "help-window.html";
 
 inline constexpr std::array kAllTopics = {
     kContents,        kGettingStarted,  kWelcome,       kMainScreen,      kSelectPanel,
@@ -44,6 +48,20 @@ inline constexpr std::array kAllTopics = {
     kMessages,        kInsertMessage,   kMessageText,   kButtonsLeds,     kAnnunciator,
     kSetPoints,       kAddressDatabase, kTransfers,     kDownloadDialog,  kMaintenance,
     kPanelStatus,     kFirmware,        kPrinting,      kSimulator,       kCommandLine,
+    kHelpWindow,
 };
+
+// The plug-ins name their help by file and topic number ("abPlcs.hlp" at
+// 0x30045, for their address formats and their attribute dialogs); our pages
+// are named after the file with ".html" and carry an anchor per topic
+// number: "abPlcs.html#topic-30045".
+inline std::string pluginTopic(std::string_view helpFile, std::int32_t context) {
+    const std::size_t folder = helpFile.find_last_of("/\\");
+    if (folder != std::string_view::npos) helpFile.remove_prefix(folder + 1);
+    std::string topic(helpFile.substr(0, helpFile.rfind('.')));
+    char anchor[24];
+    std::snprintf(anchor, sizeof anchor, "#topic-%x", static_cast<unsigned>(context));
+    return topic + ".html" + anchor;
+}
 
 }  // namespace kalvo::help

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "common/help_topics.h"
 #include "drivers/kit/help_opener.h"
 #include "drivers/kit/kit_texts.h"
 
@@ -32,6 +33,10 @@ AttributeDialog::AttributeDialog(const AttributeDialogSpec& spec, const Attribut
     dexmor_.m_bShowMessages = showMessages;
     setObjectName("attributeDialog");
     setWindowTitle(QString::fromLatin1(spec_.title));
+    // A host whose F1 key looks for the help topic of the focused window
+    // (the desktop program) finds this dialog's page there.
+    setProperty(help::kTopicProperty,
+                QString::fromStdString(help::pluginTopic(helpFile ? helpFile : "", helpContext)));
     buildWidgets();
     load();
 }

@@ -14,6 +14,7 @@
 
 #include "atr_file_helpers.h"
 #include "dialog_driver.h"
+#include "common/help_topics.h"
 #include "dexmor/dexmor.h"
 #include "drivers/kit/help_opener.h"
 #include "drivers/kit/plugin_services.h"
@@ -126,6 +127,14 @@ TEST_F(KitDialog, HelpButtonAndF1OpenTheIdentitysHelpAtTheDialogContext) {
     EXPECT_EQ(calls[0].first, "Maker.hlp");
     EXPECT_EQ(calls[0].second, 0x222);
     EXPECT_EQ(calls[1], calls[0]);
+}
+
+TEST_F(KitDialog, NamesItsHelpTopicForTheHostsHelpKeys) {
+    driver_.then([](QDialog& d) {
+        EXPECT_EQ(d.property(help::kTopicProperty).toString(), "Maker.html#topic-222");
+        pressCancel(d);
+    });
+    EXPECT_TRUE(launch());
 }
 
 TEST_F(KitDialog, WhereTheHostRoutesHelpTheHelpButtonGoesToTheHost) {
