@@ -1,12 +1,15 @@
 #include "editors/factory/standard_editor_factory.h"
 
+#include "editors/setpoints/run_sp_config.h"
+
 namespace kalvo::editors {
 
 // Each editor's case answers true once its dialog is part of the build.
 bool StandardEditorFactory::isAvailable(EditorKind kind) const {
     switch (kind) {
-        case EditorKind::Messages:
         case EditorKind::SetPoints:
+            return true;
+        case EditorKind::Messages:
         case EditorKind::Annunciator:
         case EditorKind::ButtonsLeds:
         case EditorKind::SystemAddresses:
@@ -17,10 +20,10 @@ bool StandardEditorFactory::isAvailable(EditorKind kind) const {
 }
 
 bool StandardEditorFactory::run(EditorKind kind, EditorContext& context) {
-    (void)context;
     switch (kind) {
-        case EditorKind::Messages:
         case EditorKind::SetPoints:
+            return runSetPointEditor(context);
+        case EditorKind::Messages:
         case EditorKind::Annunciator:
         case EditorKind::ButtonsLeds:
         case EditorKind::SystemAddresses:

@@ -4,6 +4,7 @@
 // entries "Width 0", "Width 1", ... as the program has always stored them.
 
 #include <QHeaderView>
+#include <algorithm>
 #include <string>
 
 #include "common/settings_store.h"
@@ -14,14 +15,15 @@ inline std::string columnWidthEntry(int column) {
     return "Width " + std::to_string(column);
 }
 
-// Widths stored under `section`, `fallback` for a column without one. A
-// stored width of zero or less would hide the column for good, so it counts
-// as none.
+// Widths stored under `section`. A column without one gets `fallback`, or
+// more where its heading would not fit. A stored width of zero or less would
+// hide the column for good, so it counts as none.
 inline void restoreColumnWidths(QHeaderView& header, const std::string& section, int fallback) {
     const UserSettings settings;
     for (int column = 0; column < header.count(); ++column) {
-        const int width = settings.integer(section, columnWidthEntry(column), fallback);
-        header.resizeSection(column, width > 0 ? width : fallback);
+        const int width = settings.integer(section, columnWidthEntry(column), 0);
+        header.resizeSection(column, width > 0 ? width
+                                               : std::max(fallback, header.sectionSizeHint(column)));
     }
 }
 
