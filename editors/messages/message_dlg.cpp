@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -35,9 +36,20 @@ namespace {
 
 namespace texts = message_texts;
 
+// The captions keep their blanks and line breaks for the look; a screen
+// reader gets the words alone.
+QString spokenName(const QString& caption) {
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    return name.simplified();
+}
+
 QPushButton* commandButton(const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
     button->setAutoDefault(false);
+    if (button->text() != button->text().simplified()) {
+        button->setAccessibleName(spokenName(button->text()));
+    }
     return button;
 }
 
@@ -114,7 +126,6 @@ void CMessageDlg::buildLayout() {
     treeView_->setHeaderHidden(true);
     treeView_->setFont(fixed);
     treeView_->setAccessibleName(QString::fromLatin1(texts::kLocalTreeName));
-    treeView_->setContextMenuPolicy(Qt::CustomContextMenu);
     treeView_->setMinimumWidth(fixedMetrics.horizontalAdvance(QLatin1Char('W')) * 30);
 
     plcModel_ = new PlcListModel(*lists_, this);
@@ -124,7 +135,6 @@ void CMessageDlg::buildLayout() {
     plcView_->setFont(fixed);
     plcView_->setUniformItemSizes(true);
     plcView_->setAccessibleName(QString::fromLatin1(texts::kPlcListName));
-    plcView_->setContextMenuPolicy(Qt::CustomContextMenu);
     plcView_->setMinimumWidth(fixedMetrics.horizontalAdvance(QLatin1Char('W')) * 28);
 
     pane_ = new MessageTextPane(*lists_, *fields_, ui_, this);
@@ -168,6 +178,7 @@ void CMessageDlg::buildLayout() {
     databaseButton_ = commandButton(texts::kDatabase, this);
     auto* formatHelp = new WrappedTextButton(QString::fromLatin1(texts::kFormatHelp), 18, this);
     formatHelp->setAutoDefault(false);
+    formatHelp->setAccessibleName(spokenName(formatHelp->text()));
     if (helpViewer()) {
         connect(formatHelp, &QPushButton::clicked, this,
                 [] { showHelpTopic(std::string(help::kAddressFormats)); });
@@ -277,22 +288,45 @@ void CMessageDlg::buildActions() {
     connect(treeActions_.addMessage, &QAction::triggered, this, [this] { addLocalEntry(false); });
     connect(treeActions_.remove, &QAction::triggered, this, &CMessageDlg::deleteLocalEntry);
 
-    connect(plcView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showMenu(plcView_, listMenu_, at); });
-    connect(treeView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showMenu(treeView_, treeMenu_, at); });
+    // The pop-up menus: a right click, the menu key, or Shift+F10 (which the
+    // platform does not always turn into a menu request itself).
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(plcView_),
+                                    static_cast<QAbstractItemView*>(treeView_)}) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        auto* keys = commandAction("", view, QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        connect(keys, &QAction::triggered, this, [this, view] { showMenu(view, nullptr); });
+    }
 }
 
-// The entry under the pointer is selected first (as a right click selects a
+bool CMessageDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu) return QDialog::eventFilter(watched, event);
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    QAbstractItemView* view = watched == plcView_ || watched == plcView_->viewport()
+                                  ? static_cast<QAbstractItemView*>(plcView_)
+                                  : static_cast<QAbstractItemView*>(treeView_);
+    if (request->reason() == QContextMenuEvent::Mouse) {
+        const QPoint at = view->viewport()->mapFromGlobal(request->globalPos());
+        showMenu(view, &at);
+    } else {
+        showMenu(view, nullptr);
+    }
+    return true;
+}
+
+// A right click first selects the entry under the pointer (as it selects a
 // tree node); from the keyboard the menu opens at the highlighted entry.
-void CMessageDlg::showMenu(QAbstractItemView* view, QMenu* menu, const QPoint& at) {
-    const QModelIndex under = view->indexAt(at);
-    if (under.isValid() && under != view->currentIndex()) view->setCurrentIndex(under);
-    QPoint where = at;
-    if (!under.isValid() && view->currentIndex().isValid()) {
-        where = view->visualRect(view->currentIndex()).center();
+void CMessageDlg::showMenu(QAbstractItemView* view, const QPoint* pointer) {
+    QPoint where = view->visualRect(view->currentIndex()).center();
+    if (pointer) {
+        const QModelIndex under = view->indexAt(*pointer);
+        if (under.isValid() && under != view->currentIndex()) view->setCurrentIndex(under);
+        where = *pointer;
+    } else if (!view->currentIndex().isValid()) {
+        where = QPoint(0, 0);
     }
     updateCommands();
+    QMenu* menu = view == plcView_ ? listMenu_ : treeMenu_;
     menu->popup(view->viewport()->mapToGlobal(where));
 }
 
@@ -397,8 +431,8 @@ void CMessageDlg::selectAndMakeCurrent(QAbstractItemView* view, const QModelInde
 
 void CMessageDlg::onAccepted(TVyMessage* message) {
     if (message->isPlcMessage()) {
+        // The highlighted row follows its record through the new order.
         plcModel_->refresh();
-        selectQuietly(plcView_, plcModel_->indexOf(message));
         plcView_->scrollTo(plcView_->currentIndex());
     } else {
         treeModel_->refresh(lists_->flatIndexOf(message));

@@ -65,6 +65,7 @@ class CMessageDlg : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Proceed { Yes, No };
@@ -93,7 +94,9 @@ class CMessageDlg : public QDialog {
     void removePlc(int row);
     std::optional<TVyMessage> pastedRecord();
     bool saveAndClose();
-    void showMenu(QAbstractItemView* view, QMenu* menu, const QPoint& at);
+    // `pointer`: where a right click was, in the view's viewport; null for
+    // the keyboard.
+    void showMenu(QAbstractItemView* view, const QPoint* pointer);
 
     TVyProject& document_;
     TVyPanel* documentPanel_;

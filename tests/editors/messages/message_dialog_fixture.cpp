@@ -1,23 +1,30 @@
 #include "message_dialog_fixture.h"
 
 #include <QListView>
+#include <QTest>
 #include <QTreeView>
 
 #include "editors/messages/local_tree_model.h"
 
 namespace kalvo::editors::test {
 
-void MessageDialogTest::selectPlcRow(int row) {
-    QListView& view = dialog_->plcList();
+namespace {
+
+void clickOn(QAbstractItemView& view, const QModelIndex& index) {
     view.setFocus();
-    view.setCurrentIndex(view.model()->index(row, 0));
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+}
+
+}  // namespace
+
+void MessageDialogTest::selectPlcRow(int row) {
+    clickOn(dialog_->plcList(), dialog_->plcList().model()->index(row, 0));
 }
 
 void MessageDialogTest::selectLocal(int flat) {
-    QTreeView& view = dialog_->localTree();
-    view.setFocus();
-    auto* model = static_cast<LocalTreeModel*>(view.model());
-    view.setCurrentIndex(model->indexOfFlat(flat));
+    auto* model = static_cast<LocalTreeModel*>(dialog_->localTree().model());
+    clickOn(dialog_->localTree(), model->indexOfFlat(flat));
 }
 
 std::vector<int> MessageDialogTest::plcNumbers() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,7 @@ class MessageDialogTest : public ::testing::Test {
     void SetUp() override {
         kalvo::test::guiApplication();
         ui().clear();
+        QGuiApplication::clipboard()->clear();
     }
     void TearDown() override { dialog_.reset(); }
 
