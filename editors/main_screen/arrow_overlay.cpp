@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace kalvo::editors {
@@ -17,6 +18,25 @@ void drawHead(QPainter& painter, QPointF tip, QPointF direction, double size) {
     painter.drawPolygon(QPolygonF{tip, base + normal * size * 0.5, base - normal * size * 0.5});
 }
 
+QPointF unit(QPointF vector) {
+    const double length = std::hypot(vector.x(), vector.y());
+    return length == 0 ? QPointF() : vector / length;
+}
+
+// Straight runs joined by quarter curves of `radius` (less where a run is
+// short).
+void roundedPolyline(QPainterPath& path, const std::vector<QPointF>& points, double radius) {
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const QPointF in = points[i] - points[i - 1];
+        const QPointF out = points[i + 1] - points[i];
+        const double r = std::min({radius, std::hypot(in.x(), in.y()) / 2,
+                                   std::hypot(out.x(), out.y()) / 2});
+        path.lineTo(points[i] - unit(in) * r);
+        path.quadTo(points[i], points[i] + unit(out) * r);
+    }
+    path.lineTo(points.back());
+}
+
 }  // namespace
 
 ArrowOverlay::ArrowOverlay(QWidget* parent) : QWidget(parent) {
@@ -26,8 +46,8 @@ ArrowOverlay::ArrowOverlay(QWidget* parent) : QWidget(parent) {
     parent->installEventFilter(this);
 }
 
-void ArrowOverlay::addArrow(QWidget* from, QWidget* to, Entry entry) {
-    arrows_.push_back({from, to, entry});
+void ArrowOverlay::addArrow(QWidget* from, QWidget* to, Entry entry, Obstacle around) {
+    arrows_.push_back({from, to, entry, std::move(around)});
     // Whatever moves, shows or hides an end moves the arrow.
     from->installEventFilter(this);
     to->installEventFilter(this);
@@ -75,32 +95,37 @@ void ArrowOverlay::paintEvent(QPaintEvent*) {
         const QRect from(arrow.from->mapTo(parentWidget(), QPoint(0, 0)), arrow.from->size());
         const QRect to(arrow.to->mapTo(parentWidget(), QPoint(0, 0)), arrow.to->size());
         const QPointF start(from.right() + width * 2, from.center().y());
+        QPainterPath path(start);
         QPointF end;
-        QPointF control1;
-        QPointF control2;
-        if (arrow.entry == Entry::FromLeft) {
+        QPointF heading;
+        if (arrow.entry == Entry::FromLeft || !arrow.around) {
             end = QPointF(to.left(), to.center().y());
             const double reach = (end.x() - start.x()) * 0.5;
-            control1 = start + QPointF(reach, 0);
-            control2 = end - QPointF(reach, 0);
+            const QPointF control1 = start + QPointF(reach, 0);
+            const QPointF control2 = end - QPointF(reach, 0);
+            heading = end - control2;
+            // The line stops inside the head, so its round cap does not
+            // poke through the tip.
+            path.cubicTo(control1, control2, end - unit(heading) * head * 0.8);
         } else {
+            // Down beside the button (clear of the arrows above it), under
+            // the obstacle, along it and up.
+            const QRectF around = arrow.around();
             end = QPointF(to.center().x(), to.bottom());
-            control1 = QPointF(end.x(), start.y());
-            control2 = QPointF(end.x(), (start.y() + end.y()) / 2);
+            const double turnX = std::min(start.x() + head * 2, (start.x() + around.left()) / 2);
+            const double belowY = around.bottom() + head * 1.2;
+            heading = QPointF(0, -1);
+            roundedPolyline(path, {start, QPointF(turnX, start.y()), QPointF(turnX, belowY),
+                                   QPointF(end.x(), belowY), end + QPointF(0, head * 0.8)},
+                            head);
         }
-        // The line stops inside the head, so its round cap does not poke
-        // through the tip.
-        const QPointF heading = end - control2;
-        const double headingLength = std::max(1.0, std::hypot(heading.x(), heading.y()));
-        QPainterPath path(start);
-        path.cubicTo(control1, control2, end - heading / headingLength * head * 0.8);
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawEllipse(start, width * 1.6, width * 1.6);
-        drawHead(painter, end, end - control2, head);
+        drawHead(painter, end, heading, head);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace kalvo::editors {
@@ -11,12 +12,14 @@ namespace kalvo::editors {
 class ArrowOverlay : public QWidget {
     Q_OBJECT
   public:
-    // Where an arrow meets its target: from the left, or from below (so an
-    // arrow to the keypad does not cross the display).
+    // Where an arrow meets its target: from the left, or from below after
+    // passing under `around` (so an arrow to the keypad crosses nothing).
     enum class Entry { FromLeft, FromBelow };
+    // A rectangle in the overlay's coordinates.
+    using Obstacle = std::function<QRectF()>;
 
     explicit ArrowOverlay(QWidget* parent);
-    void addArrow(QWidget* from, QWidget* to, Entry entry);
+    void addArrow(QWidget* from, QWidget* to, Entry entry, Obstacle around = {});
     void setDrawing(bool drawing);
 
   protected:
@@ -28,6 +31,7 @@ class ArrowOverlay : public QWidget {
         QPointer<QWidget> from;
         QPointer<QWidget> to;
         Entry entry;
+        Obstacle around;
     };
     std::vector<Arrow> arrows_;
     bool drawing_ = false;

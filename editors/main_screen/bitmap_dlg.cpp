@@ -90,7 +90,11 @@ CBitmapDlg::CBitmapDlg(PANEL_TYPE current, QWidget* parent)
 
     preview_->setObjectName("panelPreview");
     preview_->setAccessibleName(QString(kPanelPreviewLabel).remove(u':'));
-    preview_->setMinimumSize(metrics.averageCharWidth() * 62, metrics.lineSpacing() * 11);
+    // Wide enough that the descriptions of the text models do not wrap.
+    const int descriptionWidth =
+        metrics.horizontalAdvance("  * EMI filtered Power Supply to reduce communication problems") +
+        metrics.averageCharWidth() * 6;
+    preview_->setMinimumSize(descriptionWidth, metrics.lineSpacing() * 11);
 
     description_->setObjectName("panelAttributes");
     description_->setReadOnly(true);

@@ -43,10 +43,8 @@ QFrame* stepFrame(const char* digit, QLayout* controls, QWidget* parent) {
     frame->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QHBoxLayout(frame);
     auto* marker = new StepMarker(digit, frame);
-    auto* markerColumn = new QVBoxLayout;
-    markerColumn->addWidget(marker);
-    markerColumn->addStretch(1);
-    layout->addLayout(markerColumn);
+    // Top-aligned without a stretch, which would make the frame grow.
+    layout->addWidget(marker, 0, Qt::AlignTop);
     layout->addSpacing(marker->sizeHint().width() / 3);
     layout->addLayout(controls, 1);
     return frame;
@@ -62,6 +60,9 @@ void CKalvoView::buildControls() {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     title->setFont(titleFont);
 
+    // Created in the order Tab visits them: the steps, the picture's hot
+    // spots, the ports, the commands.
+    QWidget* steps = buildStepsColumn();
     picture_ = new CPanelBitmap(this);
     portArea_ = new PortArea(this);
     auto* pictureColumn = new QVBoxLayout;
@@ -69,13 +70,14 @@ void CKalvoView::buildControls() {
     pictureColumn->addWidget(portArea_);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(buildStepsColumn());
+    body->addWidget(steps);
     body->addSpacing(fontMetrics().averageCharWidth() * 8);
     body->addLayout(pictureColumn, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(body, 1);
+    layout->addSpacing(fontMetrics().lineSpacing() / 2);
     layout->addLayout(buildBottomRow());
 
     arrows_ = new ArrowOverlay(this);
@@ -84,7 +86,10 @@ void CKalvoView::buildControls() {
     arrows_->addArrow(buttonsLedsButton_, picture_->hotSpot(PanelArea::FunctionKeys),
                       ArrowOverlay::Entry::FromLeft);
     arrows_->addArrow(annunciatorButton_, picture_->hotSpot(PanelArea::Keypad),
-                      ArrowOverlay::Entry::FromBelow);
+                      ArrowOverlay::Entry::FromBelow, [this] {
+                          return picture_->currentLayout().body.translated(
+                              picture_->mapTo(this, QPoint(0, 0)));
+                      });
 }
 
 QWidget* CKalvoView::buildStepsColumn() {
@@ -118,14 +123,14 @@ QWidget* CKalvoView::buildStepsColumn() {
     steps->addWidget(stepFrame(kStep2, step2, column));
 
     messagesButton_ = makeButton(kMessages, "messagesButton", column);
-    annunciatorButton_ = makeButton(kAnnunciator, "annunciatorButton", column);
     buttonsLedsButton_ = makeButton(kButtonsLeds, "buttonsLedsButton", column);
+    annunciatorButton_ = makeButton(kAnnunciator, "annunciatorButton", column);
     systemAddressesButton_ = makeButton(kSystemAddresses, "systemAddressesButton", column);
     configurePanelLabel_ = new QLabel(kConfigurePanel, column);
     configurePanelLabel_->setObjectName("configurePanelLabel");
     auto* step3 = new QVBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{
-             messagesButton_, annunciatorButton_, buttonsLedsButton_, systemAddressesButton_,
+             messagesButton_, buttonsLedsButton_, annunciatorButton_, systemAddressesButton_,
              configurePanelLabel_}) {
         step3->addWidget(control);
     }

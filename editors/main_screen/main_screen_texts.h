@@ -48,6 +48,9 @@ inline constexpr char kMultiplexerPictureName[] = "Multiplexer";
 inline constexpr char kSelectedPort[] = "Selected port";
 inline constexpr char kPlcListPopupName[] = "Installed PLCs";
 
+inline constexpr char kNoPanelHint[] =
+    "No panel on this port.\nDouble-click the port or press Select Panel Type to place one.";
+
 // Tooltips.
 inline constexpr char kEditorNotAvailable[] = "This editor is not available yet.";
 inline constexpr char kMultiplexerNotAvailable[] =

@@ -1,5 +1,7 @@
 #include "panel_bitmap.h"
 
+#include <QPainter>
+
 #include "main_screen_texts.h"
 #include "panel_button.h"
 
@@ -18,6 +20,15 @@ CPanelBitmap::CPanelBitmap(QWidget* parent) : PanelPictureWidget(parent) {
         spots_[i]->hide();
     }
     connect(this, &PanelPictureWidget::layoutChanged, this, &CPanelBitmap::placeHotSpots);
+}
+
+void CPanelBitmap::paintEvent(QPaintEvent* event) {
+    PanelPictureWidget::paintEvent(event);
+    if (model() != 0) return;
+    // An empty port of the multiplexer: say how to put a panel there.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, main_screen_texts::kNoPanelHint);
 }
 
 void CPanelBitmap::showHotSpot(PanelArea area, bool shown) {

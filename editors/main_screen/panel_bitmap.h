@@ -19,6 +19,9 @@ class CPanelBitmap : public PanelPictureWidget {
     // Shown only where the model has that part and the screen offers it.
     void showHotSpot(PanelArea area, bool shown);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void placeHotSpots();
 

@@ -22,7 +22,7 @@ PortArea::PortArea(QWidget* parent)
     bold.setBold(true);
     caption_->setFont(bold);
     // Room for the drawn multiplexer and its leads.
-    drawingSpace_->setFixedHeight(fontMetrics().lineSpacing() * 3);
+    drawingSpace_->setFixedHeight(fontMetrics().lineSpacing() * 4);
     drawingSpace_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* row = new QHBoxLayout;
@@ -48,7 +48,7 @@ void PortArea::refresh(const TVyPortTable& table) {
 
 QRect PortArea::multiplexerBox() const {
     const QRect space = drawingSpace_->geometry();
-    const int height = space.height() / 2;
+    const int height = space.height() * 11 / 20;
     const int width = port(kMaxPanels)->geometry().right() - port(1)->geometry().left();
     return QRect(space.center().x() - width * 3 / 8, space.top() + 2, width * 3 / 4, height);
 }

@@ -83,6 +83,11 @@ TEST_F(MainScreenLooksTest, EveryModelsScreen) {
         }
         expectControls(view.get(), controls);
         test::grabScreen(view.get(), QString::fromStdString("main-screen-" + name));
+        if (model == VyDuoP) {
+            // The highlight a hot spot under the pointer or with the focus shows.
+            view->findChild<QWidget*>("keypadHotSpot")->setFocus();
+            test::grabScreen(view.get(), "main-screen-hot-spot-focus");
+        }
     }
 }
 
