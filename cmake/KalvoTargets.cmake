@@ -1,12 +1,29 @@
 include(GNUInstallDirs)
 
-# A program that lives at the top of the install folder.
+# Where the install folder goes under the prefix. On Linux it is a private
+# program folder, lib/kalvo/, with links in bin/ for the programs; on Windows
+# the prefix itself is the install folder.
+if(WIN32)
+  set(KALVO_INSTALL_DIR "." CACHE STRING "The install folder, relative to the prefix")
+else()
+  set(KALVO_INSTALL_DIR "lib/kalvo" CACHE STRING "The install folder, relative to the prefix")
+endif()
+
+# A program that lives at the top of the install folder, with a link in bin/
+# where the platform has them.
 function(kalvo_stage_program target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${KALVO_STAGE_DIR}
     BUILD_RPATH "$ORIGIN"
     INSTALL_RPATH "$ORIGIN")
-  install(TARGETS ${target} RUNTIME DESTINATION .)
+  install(TARGETS ${target} RUNTIME DESTINATION ${KALVO_INSTALL_DIR})
+  if(NOT WIN32)
+    file(RELATIVE_PATH to_folder /${CMAKE_INSTALL_BINDIR} /${KALVO_INSTALL_DIR})
+    set(link ${CMAKE_BINARY_DIR}/bin-links/${target})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin-links)
+    file(CREATE_LINK ${to_folder}/${target} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endfunction()
 
 # A PLC driver plug-in: a module named exactly after the driver (Orvane.so),
@@ -18,7 +35,8 @@ function(kalvo_stage_plugin target)
     RUNTIME_OUTPUT_DIRECTORY ${KALVO_STAGE_PLUGIN_DIR}
     BUILD_RPATH "$ORIGIN/.."
     INSTALL_RPATH "$ORIGIN/..")
-  install(TARGETS ${target} LIBRARY DESTINATION dll RUNTIME DESTINATION dll)
+  install(TARGETS ${target} LIBRARY DESTINATION ${KALVO_INSTALL_DIR}/dll
+    RUNTIME DESTINATION ${KALVO_INSTALL_DIR}/dll)
 endfunction()
 
 # A GoogleTest executable registered with ctest. Tests find the staged install

@@ -11,6 +11,11 @@ namespace kalvo::comm_texts {
 // ---- The link ----
 
 inline constexpr const char* kOpenPortFailed = "Error C003: Error opening port";
+// On Linux, one more line after kOpenPortFailed when the user may not use the
+// device; %s is the device's group (dialout for serial ports).
+inline constexpr const char* kOpenPortGroupHint =
+    "Only members of the group \"%s\" may use this port: join it (sudo usermod -aG %s $USER) "
+    "and log in again.";
 inline constexpr const char* kConfigurePortFailed =
     "Error C004: Error in setting communication attributes";
 // Recorded on a failed write; nobody shows it, the receive that follows fails.

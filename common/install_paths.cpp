@@ -1,5 +1,8 @@
 #include "install_paths.h"
 
+#include <QFileInfo>
+#include <QString>
+#include <filesystem>
 #include <mutex>
 
 #include "settings_store.h"
@@ -45,7 +48,18 @@ std::string InstallPaths::pluginSuffix() {
 #endif
 }
 
-std::string InstallPaths::temporaryAttributeFile() { return installDir() + kSeparator + "temp.atr"; }
+// temp.atr belongs in the install folder, where the plug-ins' dialogs are
+// pointed at it; an install for every user of the machine is read-only to
+// them, so each gets one of their own beside their settings instead.
+std::string InstallPaths::temporaryAttributeFile() {
+    const std::string folder = installDir();
+    const QFileInfo info(QString::fromStdString(folder));
+    if (!info.isDir() || info.isWritable()) return folder + kSeparator + "temp.atr";
+    const std::string own = UserSettings().folder();
+    std::error_code ignored;
+    std::filesystem::create_directories(own, ignored);
+    return own + kSeparator + "temp.atr";
+}
 
 std::string InstallPaths::driverImagePath(const std::string& imageName) {
     return installDir() + kSeparator + "driver" + kSeparator + imageName + ".plx";

@@ -44,6 +44,11 @@ class TVyBytePort {
     // Waits at most the single-byte read time-out for one byte.
     virtual ReadResult readByte(std::uint8_t& byte) = 0;
     virtual void close() = 0;
+
+    // After a failed open: the group the device belongs to when this user
+    // lacks the permission to use it (and could get it by joining that
+    // group); empty for any other failure.
+    virtual std::string refusedOutsideGroup() const { return {}; }
 };
 
 }  // namespace kalvo

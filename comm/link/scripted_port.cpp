@@ -50,4 +50,8 @@ void TVyScriptedPort::close() {
     script_->closed = true;
 }
 
+std::string TVyScriptedPort::refusedOutsideGroup() const {
+    return script_->failOpen ? script_->refusedOutsideGroup : std::string();
+}
+
 }  // namespace kalvo

@@ -23,6 +23,8 @@ struct TVyPortScript {
 
     // Faults to inject.
     bool failOpen = false;
+    // With failOpen: the group a refused user would have to join.
+    std::string refusedOutsideGroup;
     bool failTimeouts = false;
     bool failLineSettings = false;
     bool failWrite = false;
@@ -64,6 +66,7 @@ class TVyScriptedPort : public TVyBytePort {
     bool write(std::span<const std::uint8_t> bytes) override;
     ReadResult readByte(std::uint8_t& byte) override;
     void close() override;
+    std::string refusedOutsideGroup() const override;
 
   private:
     std::shared_ptr<TVyPortScript> script_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QThread>
 
@@ -21,6 +22,22 @@ void ensureEventDispatcher() {
     }
 }
 
+// Linux gives serial devices to a group (dialout) rather than to everyone; a
+// user outside it is refused. Qt reports a device in use by another program
+// as a permission error too, so the file's own permissions decide.
+std::string groupThatMayUse(const QString& device) {
+#if defined(__linux__)
+    const QFileInfo file(device);
+    if (file.exists() && !(file.isReadable() && file.isWritable())) {
+        const QString group = file.group();
+        return group.isEmpty() ? std::string("dialout") : group.toStdString();
+    }
+#else
+    (void)device;
+#endif
+    return {};
+}
+
 }  // namespace
 
 TVySerialBytePort::TVySerialBytePort() = default;
@@ -32,9 +49,17 @@ TVySerialBytePort::~TVySerialBytePort() {
 bool TVySerialBytePort::open(const std::string& name) {
     close();
     ensureEventDispatcher();
+    refusedOutsideGroup_.clear();
+    const QString device = QString::fromStdString(systemPortName(name));
     port_ = std::make_unique<QSerialPort>();
-    port_->setPortName(QString::fromStdString(systemPortName(name)));
-    return port_->open(QIODevice::ReadWrite);
+    port_->setPortName(device);
+    if (port_->open(QIODevice::ReadWrite)) return true;
+    refusedOutsideGroup_ = groupThatMayUse(device);
+    return false;
+}
+
+std::string TVySerialBytePort::refusedOutsideGroup() const {
+    return refusedOutsideGroup_;
 }
 
 bool TVySerialBytePort::setTimeouts(const TVyPortTimeouts& timeouts) {

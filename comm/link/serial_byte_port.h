@@ -25,9 +25,12 @@ class TVySerialBytePort : public TVyBytePort {
     ReadResult readByte(std::uint8_t& byte) override;
     void close() override;
 
+    std::string refusedOutsideGroup() const override;
+
   private:
     std::unique_ptr<QSerialPort> port_;
     TVyPortTimeouts timeouts_;
+    std::string refusedOutsideGroup_;
 };
 
 }  // namespace kalvo

@@ -3,11 +3,22 @@
 #include "comm/comm_texts.h"
 #include "comm/link/port_registry.h"
 #include "comm/link/trace_log.h"
+#include "model/text_format.h"
 
 namespace kalvo {
 namespace {
 
 constexpr int kAttempts = 2;
+
+std::string openFailureText(const TVyBytePort& port) {
+    std::string text = comm_texts::kOpenPortFailed;
+    const std::string group = port.refusedOutsideGroup();
+    if (!group.empty()) {
+        text += '\n';
+        text += fillIn(fillIn(comm_texts::kOpenPortGroupHint, "%s", group), "%s", group);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -21,7 +32,7 @@ TVyXComm::TVyXComm(const std::string& portName, std::int32_t speed, const TVyRep
     portOpen_ = port_->open(portName);
     if (!portOpen_) {
         usable_ = false;
-        errorText_ = comm_texts::kOpenPortFailed;
+        errorText_ = openFailureText(*port_);
         return;
     }
     // A port that opened but would not take the settings stays open until

@@ -50,6 +50,18 @@ TEST_F(SerialLinkTest, PortThatDoesNotOpenIsNotUsable) {
     EXPECT_FALSE(script->closed);
 }
 
+// A user outside the device's group learns which group to join.
+TEST_F(SerialLinkTest, APortRefusedForPermissionNamesItsGroup) {
+    script->failOpen = true;
+    script->refusedOutsideGroup = "dialout";
+    auto link = openLink();
+    EXPECT_FALSE(link->usable());
+    EXPECT_EQ(link->errorText(),
+              "Error C003: Error opening port\n"
+              "Only members of the group \"dialout\" may use this port: join it (sudo usermod "
+              "-aG dialout $USER) and log in again.");
+}
+
 struct ConfigureFault {
     const char* name;
     bool failTimeouts;

@@ -1,0 +1,139 @@
+// Every project in examples/, as a newcomer uses it from the install folder:
+// it opens cleanly, and each of its panels writes to the simulated panel,
+// reads back and verifies.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStage = KALVO_TEST_STAGE_DIR;
+const std::string kWritten = "Project has been written to the panel successfully.\n";
+const std::string kSame = "Project file on PC is same as the \nproject loaded in the panel\n";
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Each example gets a settings folder of its own, so the simulated panel's
+// memory is its own too.
+class ExampleRun {
+  public:
+    ExampleRun() {
+        environment_.insert("KALVO_CONFIG_DIR", folder_.filePath("config"));
+        environment_.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    Outcome kalvoctl(const std::vector<std::string>& arguments) {
+        QStringList list{"--install-dir", QString::fromStdString(kStage), "--quiet"};
+        for (const auto& argument : arguments) list << QString::fromStdString(argument);
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.setWorkingDirectory(folder_.path());
+        process.start(QString::fromStdString(kStage + "/kalvoctl"), list);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "kalvoctl did not finish: " << process.errorString().toStdString();
+            return {};
+        }
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+    std::string path(const char* name) const { return folder_.filePath(name).toStdString(); }
+
+  private:
+    QTemporaryDir folder_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+};
+
+// The multiplexer ports a project's panels sit on: lines 3 to 7 of a
+// multi-panel file, port 1 alone otherwise.
+std::vector<int> panelPorts(const fs::path& project) {
+    std::ifstream in(project, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; lines.size() < 7 && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (lines.size() < 7 || lines[1] != "1") return {1};
+    std::vector<int> ports;
+    for (int port = 1; port <= 5; ++port) {
+        if (lines[1 + port] != "0") ports.push_back(port);
+    }
+    return ports;
+}
+
+std::vector<fs::path> stagedExamples() {
+    std::vector<fs::path> staged;
+    for (const auto& entry : fs::directory_iterator(std::string(KALVO_TEST_SOURCE_DIR) + "/examples")) {
+        if (entry.path().extension() == ".kvx") {
+            staged.push_back(fs::path(kStage) / "examples" / entry.path().filename());
+        }
+    }
+    std::sort(staged.begin(), staged.end());
+    return staged;
+}
+
+TEST(Examples, EachOpensWritesReadsBackAndVerifiesOnTheSimulatedPanel) {
+    const auto examples = stagedExamples();
+    ASSERT_GE(examples.size(), 6u);
+    for (const fs::path& example : examples) {
+        SCOPED_TRACE(example.filename().string());
+        ASSERT_TRUE(fs::exists(example)) << "not staged";
+        const std::string project = example.string();
+        ExampleRun run;
+
+        const Outcome check = run.kalvoctl({"check", project});
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(check.err, "");  // not one address the plug-in refuses
+
+        const std::vector<int> ports = panelPorts(example);
+        for (int port : ports) {
+            SCOPED_TRACE("panel port " + std::to_string(port));
+            const std::string panelPort = std::to_string(port);
+            // A real panel holding another model's program refuses a write.
+            EXPECT_EQ(run.kalvoctl({"--yes", "clear", "--port", "SIM"}).exitCode, 0);
+
+            const Outcome write =
+                run.kalvoctl({"write", project, "--port", "SIM", "--panel-port", panelPort});
+            EXPECT_EQ(write.exitCode, 0);
+            EXPECT_EQ(write.err, kWritten);
+
+            const std::string copy = run.path("copy.kvx");
+            EXPECT_EQ(run.kalvoctl({"--yes", "read", copy, "--port", "SIM"}).exitCode, 0);
+            const Outcome readBack = run.kalvoctl({"verify", copy, "--port", "SIM"});
+            EXPECT_EQ(readBack.exitCode, 0) << readBack.out;
+
+            const Outcome verify =
+                run.kalvoctl({"verify", project, "--port", "SIM", "--panel-port", panelPort});
+            if (ports.size() == 1) {
+                EXPECT_EQ(verify.exitCode, 0) << verify.out;
+                EXPECT_EQ(verify.err, kSame);
+            } else if (port == 1) {
+                // A panel's read is a single-panel project: its own panel is
+                // the same, the project around it cannot be.
+                EXPECT_EQ(verify.exitCode, 3);
+                EXPECT_EQ(verify.out,
+                          "project: system: PC multi-panel, panel single panel\n"
+                          "project: panel count: PC " +
+                              std::to_string(ports.size()) + ", panel 1\n");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalvo
