@@ -44,20 +44,25 @@ void SystemAddressDiagram::paintCanvas(QPainter& painter) {
                   Qt::AlignLeft | Qt::AlignTop, true);
     diagram::text(painter, kPlcBox.adjusted(8, 22, -8, -4), plcName_, kSmallText);
     painter.restore();
-    diagram::text(painter, QRectF(10, 106, 236, 60), texts::kPlcWrites, kSmallText);
+    diagram::text(painter, QRectF(10, 104, kPlcBox.width(), 70), texts::kPlcWrites, kSmallText);
 
     // The panel: its display with line numbers, and the message lamp.
     diagram::box(painter, kPanelBody, kPanelFill);
     DisplayContent content;
     content.lines.assign(std::max(1, panelModelInfo(model_).displayLines), std::string());
-    content.lines[0] = "Programmed Message 4";
+    // The set-point panel's line is too short for the whole name.
+    content.lines[0] = panelModelInfo(model_).charactersPerLine >= 20 ? "Programmed Message 4"
+                                                                      : "Message 4";
     paintDisplay(painter, kDisplayArea, model_, content);
 
     const int lines = static_cast<int>(content.lines.size());
     const QSizeF fitted =
         QSizeF(displayAspect(model_), 1).scaled(kDisplayArea.size(), Qt::KeepAspectRatio);
     const double top = kDisplayArea.center().y() - fitted.height() / 2;
-    const double band = fitted.height() / lines;
+    // The set-point display's one text line sits above its digits, in
+    // about its top fifth; a text display divides evenly into its lines.
+    const bool setPoint = panelModelInfo(model_).isSetPoint;
+    const double band = setPoint ? fitted.height() * 0.44 : fitted.height() / lines;
     for (int line = 0; line < lines; ++line) {
         const QRectF number(kPanelBody.left() - 22, top + line * band, 16, band);
         diagram::text(painter, number, QString::number(line + 1), kTextSize,
@@ -77,8 +82,9 @@ void SystemAddressDiagram::paintCanvas(QPainter& painter) {
 
     // The PLC's value goes to line 1.
     diagram::arrow(painter, QPointF(kPlcBox.right(), firstLine.y()), firstLine);
-    diagram::text(painter, QRectF(kPlcBox.right() + 6, kPlcBox.top() - 16, 94, 44),
-                  texts::kValueToLine, kSmallText, Qt::AlignHCenter | Qt::AlignBottom);
+    // Under the arrow: line 1 sits high on a four-line display.
+    diagram::text(painter, QRectF(kPlcBox.right() + 4, firstLine.y() + 4, 94, 44),
+                  texts::kValueToLine, kSmallText, Qt::AlignHCenter | Qt::AlignTop);
 
     // The programmed messages; number 4 goes to line 1.
     diagram::box(painter, kMessageList, kPaperFill);

@@ -112,6 +112,8 @@ TEST_F(SystemAddresses, EnablesTheRowsThePanelModelUses) {
         }
         EXPECT_EQ(dialog.localPasswordField().isEnabled(), c.model == panel_model::VyDuoP);
         EXPECT_EQ(dialog.localPasswordField().maxLength(), 5);
+        test::grabDialog(&dialog, QString("system_addresses_") +
+                                      QString::fromStdString(panelModelName(c.model)));
     }
 }
 
