@@ -7,8 +7,9 @@
 namespace kalvo::editors::setpoint {
 
 int dataTypeRow(std::int32_t valueKind) {
-    const auto found = std::find_if(kSetPointDataTypes.begin(), kSetPointDataTypes.end(),
-                                    [valueKind](const auto& type) { return type.valueKind == valueKind; });
+    const auto found =
+        std::find_if(kSetPointDataTypes.begin(), kSetPointDataTypes.end(),
+                     [valueKind](const auto& type) { return type.valueKind == valueKind; });
     return found == kSetPointDataTypes.end() ? 0 : int(found - kSetPointDataTypes.begin());
 }
 

@@ -57,7 +57,8 @@ void fitPastedSetPoint(TVyMessage& message, bool keepText) {
                                     : access_type::ReadWrite;
     keepOrClear(item, access, item.valueKind(), keepText);
     if (item.options().plcControlledDecimalPoint)
-        keepOrClear(item.decimalPointAddress(), access_type::ReadWrite, value_kind::BcdWord, keepText);
+        keepOrClear(item.decimalPointAddress(), access_type::ReadWrite, value_kind::BcdWord,
+                    keepText);
     if (message.text().size() > kTextLength) message.setText(message.text().substr(0, kTextLength));
     message.setPlcMessage(true);
     message.setSetPointValue(true);

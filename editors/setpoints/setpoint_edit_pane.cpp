@@ -141,6 +141,7 @@ SetPointEditPane::SetPointEditPane(const AddressFieldFactory& fields, UserIntera
     rangeLayout->addWidget(minimum_, 0, 1);
     rangeLayout->addWidget(labelFor(setpoint_text::kMaximum, maximum_, range), 1, 0);
     rangeLayout->addWidget(maximum_, 1, 1);
+    rangeLayout->setColumnStretch(2, 1);
 
     auto* lists = new QGridLayout;
     const std::pair<const char*, QWidget*> columns[] = {
@@ -158,7 +159,8 @@ SetPointEditPane::SetPointEditPane(const AddressFieldFactory& fields, UserIntera
     lists->setColumnStretch(column, 1);
 
     auto* addresses = new QGridLayout;
-    addresses->addWidget(labelFor(setpoint_text::kValueAddress, valueAddress_->widget(), this), 0, 0);
+    addresses->addWidget(labelFor(setpoint_text::kValueAddress, valueAddress_->widget(), this), 0,
+                         0);
     addresses->addWidget(valueAddress_->widget(), 0, 1);
     addresses->addWidget(
         labelFor(setpoint_text::kDecimalPointAddress, decimalPointAddress_->widget(), this), 0, 2);
@@ -204,15 +206,15 @@ void SetPointEditPane::load(int number, const TVyMessage* message) {
         text_->setText(text);
         const std::int32_t upper =
             item.options().rangeGiven ? item.options().upperLimit : topValue(item.valueKind());
-        minimum_->setText(QString::number(item.options().rangeGiven ? item.options().lowerLimit : 0));
+        minimum_->setText(
+            QString::number(item.options().rangeGiven ? item.options().lowerLimit : 0));
         maximum_->setText(QString::number(upper));
         displayMethod_->setCurrentIndex(displayMethodRow(item.options().accessType));
         dataType_->setCurrentIndex(dataTypeRow(item.valueKind()));
         decimalPoint_->setCurrentIndex(decimalPointOf(item).row());
         valueAddress_->showRecord(item);
-        decimalPointAddress_->showRecord(item.options().plcControlledDecimalPoint
-                                             ? item.decimalPointAddress()
-                                             : empty);
+        decimalPointAddress_->showRecord(
+            item.options().plcControlledDecimalPoint ? item.decimalPointAddress() : empty);
     } else {
         textValidator_->setLoadedText({});
         text_->clear();
@@ -321,7 +323,8 @@ void SetPointEditPane::edited() {
 }
 
 void SetPointEditPane::typeChosen() {
-    maximum_->setText(QString::number(kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue));
+    maximum_->setText(
+        QString::number(kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue));
     edited();
 }
 
@@ -341,8 +344,9 @@ void SetPointEditPane::updatePreview() {
     const auto maximum = numberIn(maximum_);
     const std::int64_t value =
         maximum ? *maximum : kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue;
-    preview_->showMessage(modelText(text_->text()),
-                          sampleDisplayValue(value, decimalPointChoiceOfRow(decimalPoint_->currentIndex())));
+    preview_->showMessage(
+        modelText(text_->text()),
+        sampleDisplayValue(value, decimalPointChoiceOfRow(decimalPoint_->currentIndex())));
 }
 
 bool SetPointEditPane::eventFilter(QObject* watched, QEvent* event) {

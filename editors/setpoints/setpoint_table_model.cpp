@@ -62,8 +62,7 @@ QVariant SetPointTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant SetPointTableModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant SetPointTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);

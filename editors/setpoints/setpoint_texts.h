@@ -63,8 +63,7 @@ inline constexpr char kCount[] = "Total Number of messages\nProgrammed (of 256)"
 inline constexpr char kOk[] = "OK";
 inline constexpr char kCancel[] = "Cancel";
 inline constexpr char kHelp[] = "&Help";
-inline constexpr char kAddressHelp[] =
-    "  Help  fo&r          PLC          Address        Format";
+inline constexpr char kAddressHelp[] = "  Help  fo&r          PLC          Address        Format";
 
 // Refusals and questions.
 inline constexpr char kInvalidNumber[] = "Error M004: Invalid Message Number";

@@ -98,7 +98,7 @@ CSPConfigDlg::CSPConfigDlg(TVyProject& project, TVyPanel& panel, UserInteraction
                        QDialogButtonBox::HelpRole);
     buttons->addButton(
         makeHelpButton(buttonText(setpoint_text::kAddressHelp), help::kAddressFormats, this),
-                       QDialogButtonBox::HelpRole);
+        QDialogButtonBox::HelpRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(editBox);
@@ -156,7 +156,8 @@ void CSPConfigDlg::selectTyped() {
 
 void CSPConfigDlg::selectNumber(int number) {
     if (pane_->isPending()) {
-        const MessageAnswer answer = ui_.ask(setpoint_text::kSavePending, MessageButtons::YesNoCancel);
+        const MessageAnswer answer =
+            ui_.ask(setpoint_text::kSavePending, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {
             pane_->showLoadedNumber();
             return;
@@ -295,7 +296,8 @@ bool CSPConfigDlg::eventFilter(QObject* watched, QEvent* event) {
     } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Enter opens the row's message for editing rather than closing the
         // dialog through its default button.
-        if (const auto row = selectedRow()) selectNumber(model_->messages()[std::size_t(*row)].number());
+        if (const auto row = selectedRow())
+            selectNumber(model_->messages()[std::size_t(*row)].number());
     } else {
         return QDialog::eventFilter(watched, event);
     }

@@ -22,8 +22,8 @@ inline void restoreColumnWidths(QHeaderView& header, const std::string& section,
     const UserSettings settings;
     for (int column = 0; column < header.count(); ++column) {
         const int width = settings.integer(section, columnWidthEntry(column), 0);
-        header.resizeSection(column, width > 0 ? width
-                                               : std::max(fallback, header.sectionSizeHint(column)));
+        header.resizeSection(
+            column, width > 0 ? width : std::max(fallback, header.sectionSizeHint(column)));
     }
 }
 

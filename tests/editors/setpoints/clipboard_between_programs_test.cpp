@@ -1,9 +1,9 @@
 // "Kalvo-SP" between two running programs: one copies, the other pastes,
 // through the X clipboard of a private virtual display.
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <memory>
 
 namespace kalvo::test {
@@ -19,10 +19,10 @@ class VirtualDisplay {
             return false;
         }
         // -displayfd 1: the server picks a free display and prints its number.
-        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                             QStringLiteral("-screen"), QStringLiteral("0"),
-                             QStringLiteral("1024x768x24")});
+        server_.start(
+            xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1024x768x24")});
         if (!server_.waitForStarted(10000) || !server_.waitForReadyRead(20000)) {
             why = "Xvfb did not start: " + server_.errorString().toStdString();
             return false;

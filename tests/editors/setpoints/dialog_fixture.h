@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTableView>
 #include <gtest/gtest.h>
+
+#include <QTableView>
 #include <memory>
 
 #include "editors/setpoints/setpoint_table_model.h"
@@ -41,9 +42,7 @@ class SetPointDialogTest : public ::testing::Test {
     const editors::SetPointTableModel& table() const {
         return *static_cast<const editors::SetPointTableModel*>(dialog->table()->model());
     }
-    QString cell(int row, int column) const {
-        return table().index(row, column).data().toString();
-    }
+    QString cell(int row, int column) const { return table().index(row, column).data().toString(); }
 
     // Types a number into the list and presses Select.
     void select(const QString& number) {

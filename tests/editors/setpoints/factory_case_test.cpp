@@ -1,10 +1,11 @@
 // The main screen reaches the dialog through the editor factory: it runs
 // modally on the panel of the selected port and reports a change on OK only.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "editors/factory/standard_editor_factory.h"
 #include "editors/setpoints/sp_config_dlg.h"
@@ -37,7 +38,8 @@ TEST(SetPointFactoryCase, RunsModallyAndReportsAChangeOnOkOnly) {
     EXPECT_TRUE(editors::StandardEditorFactory().isAvailable(editors::EditorKind::SetPoints));
 
     QString title;
-    EXPECT_FALSE(runAndClose(context, [](QDialog* d) { d->reject(); }, &title));
+    EXPECT_FALSE(runAndClose(
+        context, [](QDialog* d) { d->reject(); }, &title));
     EXPECT_EQ(title, "Vy-SP Configuration");
     EXPECT_FALSE(project->isChanged());
 

@@ -94,13 +94,14 @@ TEST_P(SetPointAccessibility, TheKeyboardReachesEveryControlInOrder) {
     for (int i = 0; i < 40; ++i) {
         QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : focused();
         if (!now) break;
-        stops.push_back(now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
-                                                    : now->objectName());
+        stops.push_back(now->objectName().isEmpty()
+                            ? QString::fromLatin1(now->metaObject()->className())
+                            : now->objectName());
         QTest::keyClick(now, Qt::Key_Tab);
     }
-    for (const char* name : {"number", "text", "displayMethod", "dataType", "decimalPoint",
-                             "minimum", "maximum", "valueAddress", "messages", "selectionOption",
-                             "selectionAddress", "selectionDataType"}) {
+    for (const char* name :
+         {"number", "text", "displayMethod", "dataType", "decimalPoint", "minimum", "maximum",
+          "valueAddress", "messages", "selectionOption", "selectionAddress", "selectionDataType"}) {
         EXPECT_NE(std::find(stops.begin(), stops.end(), QString::fromLatin1(name)), stops.end())
             << name << " is never reached with Tab";
     }
@@ -116,8 +117,7 @@ TEST_P(SetPointAccessibility, ScreensAreGrabbed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, SetPointAccessibility,
-                         ::testing::Values(Form::Address, Form::TagName),
-                         [](const auto& info) {
+                         ::testing::Values(Form::Address, Form::TagName), [](const auto& info) {
                              return info.param == Form::TagName ? "TagName" : "Address";
                          });
 

@@ -1,5 +1,7 @@
 // Cut, copy and paste of set-point messages through the "Kalvo-SP" clipboard
 // format, with the table's keys and its pop-up menu.
+#include "editors/setpoints/setpoint_clipboard.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,7 +11,6 @@
 #include <QTimer>
 
 #include "dialog_fixture.h"
-#include "editors/setpoints/setpoint_clipboard.h"
 #include "editors/widgets/clipboard_format.h"
 
 namespace kalvo::test {
@@ -126,8 +127,8 @@ TEST_F(SetPointClipboard, TheMenuGreysCutCopyWithoutARowAndPasteWithoutOurFormat
             EXPECT_EQ(actions[0]->text(), "&Cut");
             EXPECT_EQ(actions[1]->text(), "C&opy");
             EXPECT_EQ(actions[2]->text(), "&Paste");
-            seen.push_back({actions[0]->isEnabled(), actions[1]->isEnabled(),
-                            actions[2]->isEnabled()});
+            seen.push_back(
+                {actions[0]->isEnabled(), actions[1]->isEnabled(), actions[2]->isEnabled()});
             menu->close();
         });
         reader.start(0);

@@ -1,12 +1,13 @@
 // The dialog's list of messages on its own: where a pasted message goes, and
 // how a value shows on the panel's eight digits.
+#include "editors/setpoints/setpoint_table_model.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "editors/setpoints/setpoint_message.h"
-#include "editors/setpoints/setpoint_table_model.h"
 #include "model/panel.h"
 #include "model/project.h"
 
@@ -69,15 +70,13 @@ TEST(SetPointValue, TheSampleShowsTheValueWithItsDecimalPoint) {
         const char* shown;
     };
     const Case cases[] = {
-        {9999, {}, "9999"},
-        {1234, {false, 2}, "12.34"},
-        {5, {false, 2}, "0.05"},
-        {12345678, {false, 7}, "1.2345678"},
-        {0, {false, 1}, "0.0"},
-        {4321, {true, 0}, "4321"},
+        {9999, {}, "9999"},      {1234, {false, 2}, "12.34"},
+        {5, {false, 2}, "0.05"}, {12345678, {false, 7}, "1.2345678"},
+        {0, {false, 1}, "0.0"},  {4321, {true, 0}, "4321"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(setpoint::sampleDisplayValue(c.value, c.point), QString::fromLatin1(c.shown)) << c.shown;
+        EXPECT_EQ(setpoint::sampleDisplayValue(c.value, c.point), QString::fromLatin1(c.shown))
+            << c.shown;
 }
 
 }  // namespace

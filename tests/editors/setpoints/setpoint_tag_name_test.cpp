@@ -58,8 +58,7 @@ TEST_F(SetPointTagNames, AMapAddressThePlugInRejectsKeepsTheDialogOnThatField) {
     chooseText(list(valueAddress()), "Bad_Index");
     pressAccept();
     ASSERT_FALSE(bench.ui.texts().empty());
-    EXPECT_EQ(bench.ui.texts().front(),
-              "Error T02_3:  Invalid Address (Invalid Korvo Index).");
+    EXPECT_EQ(bench.ui.texts().front(), "Error T02_3:  Invalid Address (Invalid Korvo Index).");
     EXPECT_EQ(focused(), valueAddress());
     EXPECT_EQ(table().rowCount(), 0);
 }

@@ -1,8 +1,9 @@
 #include "setpoint_test_bench.h"
 
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "editor_test_world.h"
 #include "gui_application.h"
@@ -31,9 +32,8 @@ std::string setPointMap() {
 SetPointBench::SetPointBench() : ui(preparedUi()) {}
 
 std::shared_ptr<TVyProject> SetPointBench::project(Form form) {
-    return form == Form::TagName
-               ? EditorWorld::get().korvoProject(panel_model::VySP, setPointMap())
-               : EditorWorld::get().newProject("Tavlin", panel_model::VySP);
+    return form == Form::TagName ? EditorWorld::get().korvoProject(panel_model::VySP, setPointMap())
+                                 : EditorWorld::get().newProject("Tavlin", panel_model::VySP);
 }
 
 TVyMessage& addSetPoint(TVyPanel& panel, int number, const std::string& text,

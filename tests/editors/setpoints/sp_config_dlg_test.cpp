@@ -2,12 +2,12 @@
 // opening, choosing a message, the rules of accepting an edit, deleting,
 // OK and Cancel.
 #include <QCheckBox>
-#include <QLabel>
-#include <functional>
-#include <optional>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "common/settings_store.h"
 #include "dialog_fixture.h"
@@ -158,18 +158,60 @@ TEST_F(SetPointDialog, AcceptRefusesWithTheFirstFailureAndFocusesItsField) {
         const char* focusedField;
     };
     const Case cases[] = {
-        {"minimum above top", 0, "10000", "20000", "V2000", 0, "",
-         {"Please enter a number between 0 and 9999"}, "minimum"},
-        {"maximum below minimum", 0, "50", "40", "V2000", 0, "",
-         {"Please enter a number between 50 and 9999"}, "maximum"},
-        {"maximum above Binary/Int 16", 2, "0", "70000", "V2000", 0, "",
-         {"Please enter a number between 0 and 65535"}, "maximum"},
-        {"empty maximum", 0, "0", "", "V2000", 0, "",
-         {"Please enter a number between 0 and 9999"}, "maximum"},
-        {"address the plug-in refuses", 0, "0", "100", "V400", 0, "",
-         {"Error T02_3:  Invalid Address."}, "valueAddress"},
-        {"variable point address refused", 0, "0", "100", "V2000", 8, "V400",
-         {"Error T02_3:  Invalid Address."}, "decimalPointAddress"},
+        {"minimum above top",
+         0,
+         "10000",
+         "20000",
+         "V2000",
+         0,
+         "",
+         {"Please enter a number between 0 and 9999"},
+         "minimum"},
+        {"maximum below minimum",
+         0,
+         "50",
+         "40",
+         "V2000",
+         0,
+         "",
+         {"Please enter a number between 50 and 9999"},
+         "maximum"},
+        {"maximum above Binary/Int 16",
+         2,
+         "0",
+         "70000",
+         "V2000",
+         0,
+         "",
+         {"Please enter a number between 0 and 65535"},
+         "maximum"},
+        {"empty maximum",
+         0,
+         "0",
+         "",
+         "V2000",
+         0,
+         "",
+         {"Please enter a number between 0 and 9999"},
+         "maximum"},
+        {"address the plug-in refuses",
+         0,
+         "0",
+         "100",
+         "V400",
+         0,
+         "",
+         {"Error T02_3:  Invalid Address."},
+         "valueAddress"},
+        {"variable point address refused",
+         0,
+         "0",
+         "100",
+         "V2000",
+         8,
+         "V400",
+         {"Error T02_3:  Invalid Address."},
+         "decimalPointAddress"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
