@@ -73,7 +73,6 @@ CViewAddressDlg::CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInter
     layout->addWidget(table_, 1);
     layout->addWidget(makeButtons());
 
-    showPanelAddresses();
     fillTable();
     // Wide enough for the table's columns, tall enough for a screenful of rows.
     const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
@@ -95,6 +94,7 @@ QWidget* CViewAddressDlg::makePanelGroup() {
     panelRows_->setColumnStretch(1, 1);
     layout->addWidget(panelGroup_);
     layout->addStretch();
+    showPanelAddresses();
     return group;
 }
 
@@ -152,14 +152,17 @@ QWidget* CViewAddressDlg::makeButtons() {
 }
 
 void CViewAddressDlg::showPanelAddresses() {
-    while (QLayoutItem* item = panelRows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // The items a model shows do not change while the view is open (the
+    // setup changes addresses, not the model), so the rows are made once,
+    // in reading order, and refreshed in place.
     const report::AddressListing listing = report::addressListing(project_, panel_);
-    int row = 0;
-    for (const report::PanelAddress& item : listing.viewPanelAddresses) {
-        addInfoRow(*panelRows_, row++, latin1(item.name))->setText(latin1(item.address));
+    for (std::size_t row = 0; row < listing.viewPanelAddresses.size(); ++row) {
+        const report::PanelAddress& item = listing.viewPanelAddresses[row];
+        if (row == panelAddressFields_.size()) {
+            panelAddressFields_.push_back(
+                addInfoRow(*panelRows_, static_cast<int>(row), latin1(item.name)));
+        }
+        panelAddressFields_[row]->setText(latin1(item.address));
     }
 }
 

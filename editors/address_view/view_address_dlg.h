@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QGridLayout;
 class QLineEdit;
@@ -49,6 +50,7 @@ class CViewAddressDlg : public QDialog {
     UserInteraction& ui_;
     QWidget* panelGroup_ = nullptr;
     QGridLayout* panelRows_ = nullptr;
+    std::vector<QLineEdit*> panelAddressFields_;
     QTableWidget* table_ = nullptr;
     QPushButton* editButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

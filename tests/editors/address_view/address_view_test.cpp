@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -257,6 +258,43 @@ TEST_F(AddressView, PrintAsksForAPrinter) {
     QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
     EXPECT_TRUE(asked);
     EXPECT_EQ(EditorWorld::get().ui().texts(), std::vector<std::string>{});
+}
+
+// Tab visits the panel's items first, then the figures, the edit button,
+// the table and the buttons, before and after a refresh.
+TEST_F(AddressView, TheKeyboardReadsTheViewInOrder) {
+    CViewAddressDlg& dialog = open(EditorWorld::get().newProject("Orvane", panel_model::VyDuo));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The widgets Tab visits, in order, from the start of the window.
+    const auto tabChain = [&dialog] {
+        std::vector<QWidget*> visited;
+        for (QWidget* at = dialog.nextInFocusChain(); at != &dialog; at = at->nextInFocusChain()) {
+            if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) {
+                visited.push_back(at);
+            }
+        }
+        return visited;
+    };
+    const auto check = [&](const std::vector<QWidget*>& chain) {
+        auto position = [&chain](QWidget* widget) {
+            return std::find(chain.begin(), chain.end(), widget) - chain.begin();
+        };
+        const auto items = dialog.findChild<QGroupBox*>()->findChildren<QLineEdit*>();
+        ASSERT_EQ(items.size(), 4);
+        for (int i = 1; i < items.size(); ++i) {
+            EXPECT_EQ(position(items[i]), position(items[i - 1]) + 1);
+        }
+        EXPECT_EQ(position(items.front()), 0);
+        EXPECT_LT(position(items.back()), position(&dialog.editButton()));
+        EXPECT_LT(position(&dialog.editButton()), position(&dialog.table()));
+        EXPECT_LT(position(&dialog.table()), position(&dialog.printButton()));
+        EXPECT_LT(position(&dialog.printButton()), static_cast<long>(chain.size()));
+    };
+    check(tabChain());
+    onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    QTest::mouseClick(&dialog.editButton(), Qt::LeftButton);
+    check(tabChain());
 }
 
 TEST_F(AddressView, EveryControlIsNamedForAScreenReader) {
