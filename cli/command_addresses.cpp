@@ -53,6 +53,8 @@ int runAddresses(CliContext& context, const CommandArgs& args) {
     const auto pdf = parsed->value("--pdf");
     if (pdf && pdf->empty()) throw UsageError("--pdf wants a file name");
 
+    if (pdf) requireDistinctOutput(parsed->positional.front(), *pdf);
+
     PrintSession session(context);
     const auto project = session.openProject(parsed->positional.front());
     if (!project) return kExitFailure;

@@ -32,6 +32,8 @@ int runReport(CliContext& context, const CommandArgs& args) {
     const auto pdf = parsed->value("--pdf");
     if (!pdf || pdf->empty()) throw UsageError("--pdf is required");
 
+    requireDistinctOutput(parsed->positional.front(), *pdf);
+
     PrintSession session(context);
     const auto project = session.openProject(parsed->positional.front());
     if (!project) return kExitFailure;

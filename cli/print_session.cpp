@@ -1,5 +1,6 @@
 #include "print_session.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "cli_context.h"
@@ -8,6 +9,7 @@
 #include "plchost/driver_catalog.h"
 #include "plchost/model_plc_services.h"
 #include "tagmap/korvo_tag_map_services.h"
+#include "usage_error.h"
 
 namespace kalvo::cli {
 namespace {
@@ -52,6 +54,15 @@ PrintSession::PrintSession(CliContext& context)
 PrintSession::~PrintSession() {
     services_->application.reset();
     qInstallMessageHandler(services_->previousHandler);
+}
+
+void requireDistinctOutput(const std::string& project, const std::string& pdf) {
+    const QFileInfo projectFile(QString::fromStdString(project));
+    const QFileInfo pdfFile(QString::fromStdString(pdf));
+    const bool same = projectFile.exists() && pdfFile.exists()
+                          ? projectFile.canonicalFilePath() == pdfFile.canonicalFilePath()
+                          : projectFile.absoluteFilePath() == pdfFile.absoluteFilePath();
+    if (same) throw UsageError("the PDF file would replace the project file: " + pdf);
 }
 
 std::shared_ptr<TVyProject> PrintSession::openProject(const std::string& path) {

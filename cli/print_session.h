@@ -33,4 +33,8 @@ class PrintSession {
     std::unique_ptr<Services> services_;
 };
 
+// Throws UsageError when `pdf` names the project file itself: a slip of the
+// keyboard must not replace a project with its printout.
+void requireDistinctOutput(const std::string& project, const std::string& pdf);
+
 }  // namespace kalvo::cli

@@ -23,8 +23,7 @@ std::string hiddenPassword(const TVyPanel& panel) {
 
 // The panel-level items in the view's order, each under the view's name and
 // the printout's; the model decides which apply.
-void addPanelAddresses(const TVyProject& project, const TVyPanel& panel,
-                       AddressListing& listing) {
+void addPanelAddresses(const TVyProject& project, const TVyPanel& panel, AddressListing& listing) {
     auto add = [&](const std::string& viewName, const std::string& printedName,
                    const std::string& address) {
         listing.viewPanelAddresses.push_back({viewName, address});
@@ -34,8 +33,7 @@ void addPanelAddresses(const TVyProject& project, const TVyPanel& panel,
     const bool keypad = panel.model() == panel_model::VyDuoP;
     const int lines = setPoint ? 1 : (panel.displayLines() > 2 ? 4 : 2);
     for (int line = 0; line < lines; ++line) {
-        add(texts::kViewLineNames[line],
-            QString(texts::kListingLine).arg(line + 1).toStdString(),
+        add(texts::kViewLineNames[line], QString(texts::kListingLine).arg(line + 1).toStdString(),
             shownAddress(project, panel.lineRegisters()[line]));
     }
     if (!setPoint) {
@@ -71,8 +69,8 @@ void addMessageRows(const TVyProject& project, const TVyPanel& panel, AddressLis
                        const std::string& password) {
             if (!present || !tag.hasAddress()) return;
             listing.rows.push_back({std::to_string(listing.rows.size() + 1),
-                                    shownAddress(project, tag), usedIn, function,
-                                    tag.accessText(), keypad ? password : ""});
+                                    shownAddress(project, tag), usedIn, function, tag.accessText(),
+                                    keypad ? password : ""});
         };
         const TVyReadWriteTag& item1 = message.dataItem1();
         add(message.dataItem1Present(), item1, texts::kFunctionData1, passwordUse(item1));

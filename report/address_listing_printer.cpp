@@ -3,6 +3,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <span>
 
 #include "report/cell_painter.h"
 #include "report/report_canvas.h"
@@ -21,8 +22,9 @@ constexpr int kCellPadding = 40;
 constexpr qreal kTextPoints = 6;
 const QColor kGridColour(192, 192, 192);
 
-// Column shares in percent of the printable width.
-constexpr int kLabelShare = 35;
+// Column shares in percent of the printable width: label and value of the
+// first two blocks, the six columns of the table.
+constexpr int kPairShares[] = {35, 65};
 constexpr int kTableShares[] = {8, 24, 16, 18, 16, 18};
 
 CellText cellText(const std::string& text) {
@@ -30,7 +32,7 @@ CellText cellText(const std::string& text) {
     return CellText{{TextRun{QString::fromLatin1(text), 0}}};
 }
 
-std::vector<int> columnWidths(int total, std::initializer_list<int> shares) {
+std::vector<int> columnWidths(int total, std::span<const int> shares) {
     std::vector<int> widths;
     for (int share : shares) widths.push_back(total * share / 100);
     return widths;
@@ -40,10 +42,9 @@ std::vector<int> columnWidths(int total, std::initializer_list<int> shares) {
 
 AddressListingPrinter::AddressListingPrinter(QPagedPaintDevice& device)
     : canvas_(std::make_unique<ReportCanvas>(device, kUnitsPerInch)),
-      text_(std::make_unique<CellPainter>(*canvas_, canvas_->font(kTextPoints), false,
-                                          kLinePitch)),
-      headingText_(std::make_unique<CellPainter>(*canvas_, canvas_->font(kTextPoints, true),
-                                                 false, kLinePitch)) {}
+      text_(std::make_unique<CellPainter>(*canvas_, canvas_->font(kTextPoints), false, kLinePitch)),
+      headingText_(std::make_unique<CellPainter>(*canvas_, canvas_->font(kTextPoints, true), false,
+                                                 kLinePitch)) {}
 
 AddressListingPrinter::~AddressListingPrinter() = default;
 
@@ -71,38 +72,35 @@ bool AddressListingPrinter::print(const AddressListing& listing) {
     if (!newPage()) return fail();
 
     const int width = right_ - left_;
-    const std::vector<int> pairWidths = columnWidths(width, {kLabelShare, 100 - kLabelShare});
+    const std::vector<int> pairWidths = columnWidths(width, kPairShares);
     std::vector<Row> header = {{report_texts::kProjectName, listing.projectName},
                                {report_texts::kProjectPlc, listing.plcName}};
     std::vector<Row> panelAddresses;
     for (const PanelAddress& item : listing.printedPanelAddresses) {
         panelAddresses.push_back({item.name, item.address});
     }
-    std::vector<int> tableWidths;
-    for (int share : kTableShares) tableWidths.push_back(width * share / 100);
+    const std::vector<int> tableWidths = columnWidths(width, kTableShares);
     const auto& headings = printedTableHeadings();
     const Row headingRow(headings.begin(), headings.end());
     std::vector<Row> rows;
     for (const AddressRow& row : listing.rows) rows.emplace_back(row.begin(), row.end());
 
-    printTable(pairWidths, nullptr, header);
-    if (!error_.empty()) return false;
+    if (!printTable(pairWidths, nullptr, header)) return false;
     y_ += kBlockGap;
-    printTable(pairWidths, nullptr, panelAddresses);
-    if (!error_.empty()) return false;
+    if (!printTable(pairWidths, nullptr, panelAddresses)) return false;
     y_ += kBlockGap;
-    printTable(tableWidths, &headingRow, rows);
-    if (!error_.empty()) return false;
+    if (!printTable(tableWidths, &headingRow, rows)) return false;
     canvas_->end();
     return true;
 }
 
-void AddressListingPrinter::printTable(const std::vector<int>& widths, const Row* heading,
+bool AddressListingPrinter::printTable(const std::vector<int>& widths, const Row* heading,
                                        const std::vector<Row>& rows) {
-    if (heading && !printRow(widths, *heading, true, nullptr)) return;
+    if (heading && !printRow(widths, *heading, true, nullptr)) return false;
     for (const Row& row : rows) {
-        if (!printRow(widths, row, false, heading)) return;
+        if (!printRow(widths, row, false, heading)) return false;
     }
+    return true;
 }
 
 int AddressListingPrinter::rowHeight(const std::vector<int>& widths,
@@ -115,17 +113,14 @@ int AddressListingPrinter::rowHeight(const std::vector<int>& widths,
     return lines * kLinePitch + kCellPadding;
 }
 
-bool AddressListingPrinter::printRow(const std::vector<int>& widths, const Row& cells,
-                                     bool heading, const Row* repeatedHeading) {
+bool AddressListingPrinter::printRow(const std::vector<int>& widths, const Row& cells, bool heading,
+                                     const Row* repeatedHeading) {
     const CellPainter& painter = heading ? *headingText_ : *text_;
     std::vector<CellText> texts;
     for (const std::string& cell : cells) texts.push_back(cellText(cell));
     const int height = rowHeight(widths, texts, painter);
     if (y_ + height > bottom_ && y_ > top_) {
-        if (!newPage()) {
-            fail();
-            return false;
-        }
+        if (!newPage()) return fail();
         if (repeatedHeading && !printRow(widths, *repeatedHeading, true, nullptr)) return false;
     }
     QPainter& p = canvas_->painter();

@@ -34,7 +34,8 @@ class AddressListingPrinter {
   private:
     using Row = std::vector<std::string>;
 
-    void printTable(const std::vector<int>& widths, const Row* heading,
+    // False (with the error kept) when a page could not start.
+    bool printTable(const std::vector<int>& widths, const Row* heading,
                     const std::vector<Row>& rows);
     bool printRow(const std::vector<int>& widths, const Row& cells, bool heading,
                   const Row* repeatedHeading);

@@ -39,7 +39,9 @@ qreal CellPainter::textWidth(const CellText& cell) const {
     return width / kTextScale;
 }
 
-qreal CellPainter::slotOffset() const { return (linePitch_ - lineHeight_) / 2; }
+qreal CellPainter::slotOffset() const {
+    return (linePitch_ - lineHeight_) / 2;
+}
 
 // Lays the cell out in text units (see ReportCanvas).
 void CellPainter::layOut(QTextLayout& layout, const CellText& cell, qreal width,

@@ -25,7 +25,9 @@ constexpr int kButtonSectionGap = 200;
 constexpr int kButtonValueOffset = 80;
 constexpr int kLedColumnGap = 60;
 
-QString latin1(const std::string& text) { return QString::fromLatin1(text); }
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text);
+}
 
 QString nameOf(const auto& names, std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(std::size(names))) return {};
@@ -43,9 +45,9 @@ std::vector<HeaderField> headerFields(const TVyProject& project, const TVyPanel*
     if (panel && !project.isMultiPanel()) {
         fields.push_back({texts::kPanelType, latin1(panel->modelName())});
     } else if (panel) {
-        fields.push_back({texts::kPanelOfSystem, QString(texts::kPanelOnPort)
-                                                     .arg(panel->port())
-                                                     .arg(latin1(panel->modelName()))});
+        fields.push_back(
+            {texts::kPanelOfSystem,
+             QString(texts::kPanelOnPort).arg(panel->port()).arg(latin1(panel->modelName()))});
     }
     if (panel && !panel->isSetPointModel()) {
         fields.push_back({texts::kButtonWord, latin1(panel->buttonsLeds().buttonWord().address())});
@@ -60,7 +62,8 @@ std::vector<HeaderField> headerFields(const TVyProject& project, const TVyPanel*
     }
     fields.push_back({texts::kPlcType, latin1(project.plc().name)});
     if (panel && panel->model() == panel_model::VyDuoP) {
-        fields.push_back({texts::kPasswordRegister, latin1(panel->plcPasswordRegister().address())});
+        fields.push_back(
+            {texts::kPasswordRegister, latin1(panel->plcPasswordRegister().address())});
         fields.push_back({texts::kAnnunciatorWord, latin1(panel->annunciatorWord().address())});
     }
     return fields;

@@ -41,14 +41,11 @@ bool writePdf(const std::string& path, bool landscape, std::string& error,
         QPdfWriter writer(&file);
         writer.setTitle(report_texts::kPrintJobName);
         writer.setCreator(report_texts::kPrintJobName);
-        writer.setPageLayout(QPageLayout(localPaper(),
-                                         landscape ? QPageLayout::Landscape
-                                                   : QPageLayout::Portrait,
-                                         QMarginsF(kPaperMarginMillimetres,
-                                                   kPaperMarginMillimetres,
-                                                   kPaperMarginMillimetres,
-                                                   kPaperMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(
+            QPageLayout(localPaper(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QMarginsF(kPaperMarginMillimetres, kPaperMarginMillimetres,
+                                  kPaperMarginMillimetres, kPaperMarginMillimetres),
+                        QPageLayout::Millimeter));
         if (!draw(writer, error)) {
             file.cancelWriting();
             return false;

@@ -26,8 +26,7 @@ std::vector<const TVyPanel*> reportedPanels(const TVyProject& project, bool allP
     return panels;
 }
 
-ReportBook::ReportBook(const TVyProject& project, QPagedPaintDevice& device,
-                       ReportOptions options)
+ReportBook::ReportBook(const TVyProject& project, QPagedPaintDevice& device, ReportOptions options)
     : canvas_(std::make_unique<ReportCanvas>(device, kUnitsPerInch)) {
     auto panels = reportedPanels(project, options.allPanels);
     // A project without panels still has its header page.

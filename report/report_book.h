@@ -18,8 +18,8 @@ class TVyReport;
 
 // Which panels a print documents and how.
 struct ReportOptions {
-    QString documentTitle;  // the file name as the window title shows it
-    bool allPanels = false; // one report per panel, in port order; else the first panel
+    QString documentTitle;   // the file name as the window title shows it
+    bool allPanels = false;  // one report per panel, in port order; else the first panel
     bool colour = true;
 };
 

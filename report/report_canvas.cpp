@@ -88,8 +88,7 @@ void ReportCanvas::drawText(const QFont& font, const QPointF& baseline, const QS
     painter_.drawText(baseline * kTextScale, text);
 }
 
-void ReportCanvas::drawText(const QFont& font, const QRectF& box, int flags,
-                            const QString& text) {
+void ReportCanvas::drawText(const QFont& font, const QRectF& box, int flags, const QString& text) {
     TextUnits units(painter_);
     painter_.setFont(font);
     painter_.drawText(QRectF(box.topLeft() * kTextScale, box.size() * kTextScale), flags, text);

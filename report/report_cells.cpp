@@ -57,7 +57,9 @@ CellText plain(const QString& text) {
     return CellText{{TextRun{text, 0}}};
 }
 
-CellText plain(const std::string& text) { return plain(QString::fromLatin1(text)); }
+CellText plain(const std::string& text) {
+    return plain(QString::fromLatin1(text));
+}
 
 QString messagePrefix(const TVyMessage& message) {
     if (message.isPlcMessage()) {
@@ -67,7 +69,9 @@ QString messagePrefix(const TVyMessage& message) {
            (message.isFolder() ? texts::kFolderPrefix : texts::kLocalMessagePrefix);
 }
 
-bool onSetPointPanel(const TVyMessage& message) { return message.panel().isSetPointModel(); }
+bool onSetPointPanel(const TVyMessage& message) {
+    return message.panel().isSetPointModel();
+}
 
 CellText kindCell(bool present, const TVyTag& tag, const TVyMessage& message) {
     if (!present) return {};

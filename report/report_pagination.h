@@ -6,15 +6,15 @@ namespace kalvo::report {
 
 // One row of the message table as pagination sees it.
 struct RowExtent {
-    int height;       // units
-    bool localItem;   // rows of another section than the row before start a new section
+    int height;      // units
+    bool localItem;  // rows of another section than the row before start a new section
 };
 
 // Vertical room on a message page, in units.
 struct TableRoom {
-    int firstRowTop;      // below the section heading, column headings and rule
-    int bottomLimit;      // no row may pass it
-    int sectionHeading;   // height of a section heading that starts in mid-page
+    int firstRowTop;     // below the section heading, column headings and rule
+    int bottomLimit;     // no row may pass it
+    int sectionHeading;  // height of a section heading that starts in mid-page
 };
 
 // Where each message page starts: the index of its first row. A row that

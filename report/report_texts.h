@@ -68,15 +68,14 @@ inline constexpr char kListingLocalPassword[] = "Local Password :";
 inline constexpr const char* kPrintedTableHeadings[] = {
     "Item", "Address", "Used in Message #", "Function", "Access Type", "Password"};
 // The view's names of the panel-level items, line one to four first.
-inline constexpr const char* kViewLineNames[] = {"Line one", "Line two", "Line three",
-                                                 "Line four"};
+inline constexpr const char* kViewLineNames[] = {"Line one", "Line two", "Line three", "Line four"};
 inline constexpr char kViewButtons[] = "Bit Write (Buttons)";
 inline constexpr char kViewLeds[] = "Bit Read (LED's)";
 inline constexpr char kViewAnnunciator[] = "Bit Read (Annunciator Lights)";
 inline constexpr char kViewLocalPassword[] = "Local password:";
 inline constexpr char kViewPasswordRegister[] = "PLC Password Register:";
-inline constexpr const char* kViewTableHeadings[] = {
-    "ITEM No.", "Address", "Used in Message #", "Function", "Access Type", "Password"};
+inline constexpr const char* kViewTableHeadings[] = {"ITEM No.", "Address",     "Used in Message #",
+                                                     "Function", "Access Type", "Password"};
 inline constexpr char kLocalEntry[] = "Local";
 inline constexpr char kFunctionData1[] = "Data 1";
 inline constexpr char kFunctionDecimalPoint[] = "Decimal Point";

@@ -43,9 +43,9 @@ TVyReport::TVyReport(const TVyProject& project, const TVyPanel* panel, QString d
       canvas_(canvas),
       colour_(colour),
       landscape_(canvas.device().pageLayout().orientation() == QPageLayout::Landscape),
-      frame_(QPointF(kFrameMargin, kFrameMargin),
-             QPointF(canvas.width() - kFrameMargin,
-                     canvas.height() - kBottomReserve - kFrameMargin)),
+      frame_(
+          QPointF(kFrameMargin, kFrameMargin),
+          QPointF(canvas.width() - kFrameMargin, canvas.height() - kBottomReserve - kFrameMargin)),
       columns_(reportColumns(panel ? panel->model() : panel_model::VyDuo, landscape_,
                              canvas.width() - 2 * kFrameMargin)),
       cells_(canvas, canvas.font(9), colour, kLinePitch) {}

@@ -9,7 +9,9 @@
 
 namespace kalvo::help_window {
 
-std::string installedHelpFolder() { return InstallPaths::installDir() + "/help"; }
+std::string installedHelpFolder() {
+    return InstallPaths::installDir() + "/help";
+}
 
 HelpSystem::HelpSystem() : HelpSystem(installedHelpFolder(), InstallPaths::dexmorLibraryPath()) {}
 
@@ -24,6 +26,8 @@ HelpSystem::~HelpSystem() {
     if (helpViewer() == viewer_.get()) setHelpViewer(nullptr);
 }
 
-bool HelpSystem::routesPluginHelp() const { return pluginHelp_->isActive(); }
+bool HelpSystem::routesPluginHelp() const {
+    return pluginHelp_->isActive();
+}
 
 }  // namespace kalvo::help_window

@@ -100,8 +100,8 @@ bool HelpWindow::showTopic(const QString& topic) {
     const QString page = hash < 0 ? topic : topic.left(hash);
     const QFileInfo file(QDir(helpFolder_), page);
     if (page.isEmpty() || !file.isFile()) {
-        browser_->setHtml(QString(texts::kMissingPage).arg(page.toHtmlEscaped(),
-                                                          helpFolder_.toHtmlEscaped()));
+        browser_->setHtml(
+            QString(texts::kMissingPage).arg(page.toHtmlEscaped(), helpFolder_.toHtmlEscaped()));
         updateTitle();
         return false;
     }

@@ -11,15 +11,17 @@ namespace kalvo::help_window {
 HelpWindowViewer::HelpWindowViewer(QString helpFolder, QObject* parent)
     : QObject(parent), helpFolder_(std::move(helpFolder)) {}
 
-HelpWindowViewer::~HelpWindowViewer() { delete window_.data(); }
+HelpWindowViewer::~HelpWindowViewer() {
+    delete window_.data();
+}
 
 void HelpWindowViewer::showTopic(const std::string& topic) {
     const QString page = QString::fromStdString(topic);
     if (QThread::currentThread() == thread()) {
         showOnGuiThread(page);
     } else {
-        QMetaObject::invokeMethod(this, [this, page] { showOnGuiThread(page); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, page] { showOnGuiThread(page); }, Qt::QueuedConnection);
     }
 }
 

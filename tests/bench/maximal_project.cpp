@@ -4,8 +4,8 @@
 
 namespace kalvo::bench {
 
-void fillMaximalProject(TVyProject& project, const std::string& plcName,
-                        const std::string& plcPath, int mfgCode, int modelCode) {
+void fillMaximalProject(TVyProject& project, const std::string& plcName, const std::string& plcPath,
+                        int mfgCode, int modelCode) {
     project.setSystemKind(TVyProject::kMultiPanel);
     project.plc().name = plcName;
     project.plc().path = plcPath;

@@ -16,7 +16,7 @@ inline constexpr int kItem2Messages = 38;
 // multiplexer, each with all fixed addresses and 256 PLC messages holding
 // 300 addresses. Addresses are Orvane's ("N7:0" ...); the PLC choice names
 // the plug-in at `plcPath` with the codes given.
-void fillMaximalProject(TVyProject& project, const std::string& plcName,
-                        const std::string& plcPath, int mfgCode, int modelCode);
+void fillMaximalProject(TVyProject& project, const std::string& plcName, const std::string& plcPath,
+                        int mfgCode, int modelCode);
 
 }  // namespace kalvo::bench

@@ -13,8 +13,8 @@
 #include "maximal_project.h"
 #include "model/project.h"
 #include "peak_memory.h"
-#include "thread_cpu_time.h"
 #include "report/pdf_output.h"
+#include "thread_cpu_time.h"
 
 namespace kalvo::bench {
 namespace {
@@ -57,10 +57,11 @@ int run() {
     }
     std::sort(times.begin(), times.end());
     std::sort(cpuTimes.begin(), cpuTimes.end());
-    std::printf("maximal project: %zu panels x %zu messages, all panels\n",
-                project.panels().size(), project.panels().front()->messages().size());
-    std::printf("report as PDF (lay out and write): min %.1f ms, median %.1f ms  (target < 300 ms)\n",
-                times.front(), times[times.size() / 2]);
+    std::printf("maximal project: %zu panels x %zu messages, all panels\n", project.panels().size(),
+                project.panels().front()->messages().size());
+    std::printf(
+        "report as PDF (lay out and write): min %.1f ms, median %.1f ms  (target < 300 ms)\n",
+        times.front(), times[times.size() / 2]);
     std::printf("  processor time: min %.1f ms, median %.1f ms\n", cpuTimes.front(),
                 cpuTimes[cpuTimes.size() / 2]);
     std::printf("pages: %d, file: %ju bytes\n", pages,

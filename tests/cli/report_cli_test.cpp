@@ -39,7 +39,9 @@ Outcome kalvoctl(std::vector<std::string> args) {
             process.readAllStandardError().toStdString()};
 }
 
-std::string good(const std::string& name) { return kFixtures + "/good/" + name + ".kvx"; }
+std::string good(const std::string& name) {
+    return kFixtures + "/good/" + name + ".kvx";
+}
 
 QString readAll(const QString& path) {
     QFile file(path);
@@ -93,8 +95,8 @@ TEST_F(KalvoctlPrinting, AFailedReportLeavesTheOldFileAndNoTemporaryFile) {
     old.write("old report");
     old.close();
 
-    const Outcome run = kalvoctl(
-        {"report", kFixtures + "/bad/access_type_3.kvx", "--pdf", out("report.pdf")});
+    const Outcome run =
+        kalvoctl({"report", kFixtures + "/bad/access_type_3.kvx", "--pdf", out("report.pdf")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err,
               "Error T007: Unknown access type specified for PLC Address.\n"
@@ -103,12 +105,25 @@ TEST_F(KalvoctlPrinting, AFailedReportLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(folderEntries(), QStringList{"report.pdf"});
 }
 
+TEST_F(KalvoctlPrinting, APdfNamedLikeTheProjectIsRefusedAndTheProjectKept) {
+    const std::string project = out("plant.kvx");
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(good("model1")), QString::fromStdString(project)));
+    const QString before = readAll(QString::fromStdString(project));
+    for (const char* command : {"report", "addresses"}) {
+        const Outcome run = kalvoctl({command, project, "--pdf", project});
+        EXPECT_EQ(run.exitCode, 2) << command;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  "kalvoctl: the PDF file would replace the project file: " + project);
+    }
+    EXPECT_EQ(readAll(QString::fromStdString(project)), before);
+}
+
 TEST_F(KalvoctlPrinting, AnUnwritableTargetIsReported) {
     const std::string target = out("missing/report.pdf");
     const Outcome run = kalvoctl({"report", good("model1"), "--pdf", target});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err,
-              "Unable to save the PDF file " + target + " (No such file or directory)\n");
+    EXPECT_EQ(run.err, "Unable to save the PDF file " + target + " (No such file or directory)\n");
     EXPECT_TRUE(folderEntries().isEmpty());
 }
 
@@ -174,15 +189,22 @@ TEST_F(KalvoctlPrinting, AddressesPrintsTheThreeBlocksAsPdf) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     const QString text = QString::fromStdString(PdfProbe(out("addresses.pdf")).layoutText());
-    const QStringList inOrder = {"Project Name :",       "model3_passwords.kvx",
+    const QStringList inOrder = {"Project Name :",
+                                 "model3_passwords.kvx",
                                  "Project PLC(s)/Controller(s) :",
-                                 "Line 1 :",             "Line 2 :",
-                                 "Bit Write(Button's) :", "Bit Read(LED's) :",
+                                 "Line 1 :",
+                                 "Line 2 :",
+                                 "Bit Write(Button's) :",
+                                 "Bit Read(LED's) :",
                                  "Bit Read (Annunciator Lights) :",
-                                 "PLC Register :",       "Local Password :",
-                                 "*****",                "Item",
-                                 "Used in Message #",    "Access Type",
-                                 "Password",             "N7:30"};
+                                 "PLC Register :",
+                                 "Local Password :",
+                                 "*****",
+                                 "Item",
+                                 "Used in Message #",
+                                 "Access Type",
+                                 "Password",
+                                 "N7:30"};
     qsizetype at = 0;
     for (const QString& expected : inOrder) {
         const qsizetype found = text.indexOf(expected, at);

@@ -1,5 +1,7 @@
 // The address listing: what the address database view and its printout
 // hold, and the printed pages.
+#include "report/address_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
@@ -8,7 +10,6 @@
 #include "gui_application.h"
 #include "model/project.h"
 #include "pdf_probe.h"
-#include "report/address_listing.h"
 #include "report/address_listing_printer.h"
 #include "report/pdf_output.h"
 #include "report_projects.h"
@@ -20,7 +21,9 @@ namespace {
 using report::AddressRow;
 using report::PanelAddress;
 
-const TVyPanel& onlyPanel(const TVyProject& project) { return *project.panels().front(); }
+const TVyPanel& onlyPanel(const TVyProject& project) {
+    return *project.panels().front();
+}
 
 std::vector<std::string> names(const std::vector<PanelAddress>& items) {
     std::vector<std::string> result;
@@ -47,7 +50,7 @@ TEST(AddressListing, EachAddressOfAMessageIsARowInItemOrder) {
 TEST(AddressListing, ItemsWithoutAnAddressOrMarkerGiveNoRow) {
     const auto project = documentedProject(panel_model::VyDuo);
     TVyPanel& panel = *project->panels().front();
-    panel.messages()[0].dataItem1().setAddressText("");  // marker, no address
+    panel.messages()[0].dataItem1().setAddressText("");       // marker, no address
     panel.messages()[2].dataItem2().setAddressText("N7:99");  // address, no marker
     const auto listing = report::addressListing(*project, panel);
     ASSERT_EQ(listing.rows.size(), 5u);
@@ -70,8 +73,7 @@ const TopGroupCase kTopGroupCases[] = {
      {"Line 1 :", "Line 2 :", "Bit Write(Button's) :", "Bit Read(LED's) :"}},
     {"VyQuad",
      panel_model::VyQuad,
-     {"Line one", "Line two", "Line three", "Line four", "Bit Write (Buttons)",
-      "Bit Read (LED's)"},
+     {"Line one", "Line two", "Line three", "Line four", "Bit Write (Buttons)", "Bit Read (LED's)"},
      {"Line 1 :", "Line 2 :", "Line 3 :", "Line 4 :", "Bit Write(Button's) :",
       "Bit Read(LED's) :"}},
     {"VyDuoP",
@@ -139,8 +141,9 @@ TEST(AddressListingPrint, ALongTableGoesOnOnTheNextPageUnderItsHeadings) {
     std::vector<int> items;
     for (int page = 1; page <= pages; ++page) {
         const QString text = QString::fromStdString(probe.layoutText(page));
-        EXPECT_TRUE(text.contains(QRegularExpression("Item\\s+Address\\s+Used in Message #\\s+"
-                                                     "Function\\s+Access Type\\s+Password")))
+        EXPECT_TRUE(
+            text.contains(QRegularExpression("Item\\s+Address\\s+Used in Message #\\s+"
+                                             "Function\\s+Access Type\\s+Password")))
             << "page " << page;
         auto rows = QRegularExpression("^\\s*(\\d+)\\s+N7:(\\d+)\\s+(\\d+)\\s+Data 1\\s+R/W",
                                        QRegularExpression::MultilineOption)

@@ -15,8 +15,8 @@ QByteArray run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return process.readAllStandardOutput();
@@ -31,8 +31,8 @@ QStringList pageRange(int page) {
 
 int PdfProbe::pageCount() const {
     const QString info = QString::fromUtf8(run("pdfinfo", {QString::fromStdString(path_)}));
-    const auto match = QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
-                           .match(info);
+    const auto match =
+        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption).match(info);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 

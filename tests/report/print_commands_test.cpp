@@ -1,6 +1,8 @@
 // The print commands of the windows, driven as a user would: the print
 // dialog with its "All panels" choice, the preview paging through the
 // largest project, the address listing's Print button.
+#include "report/print_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,7 +21,6 @@
 #include "maximal_project.h"
 #include "model/project.h"
 #include "pdf_probe.h"
-#include "report/print_commands.h"
 #include "report_projects.h"
 #include "screen_grab.h"
 

@@ -26,12 +26,11 @@ struct HeaderCase {
 const HeaderCase kHeaderCases[] = {
     {"VyDuo",
      panel_model::VyDuo,
-     {"FileName :\\s+plant\\.kvx", "SystemType :\\s+Single Panel System",
-      "PanelType :\\s+VyDuo", "Button\\(Bit Write\\)PLC Word :\\s+B3:0",
-      "LED\\(Bit Read\\)PLC Word :\\s+B3:1", "Line 1 PLC :\\s+N7:1", "Line 2 PLC :\\s+N7:2",
-      "PLC TYPE :\\s+Allen-Bradley SLC 500 DF1\\(Full Duplex\\) - Rev A",
-      "BUTTON/ LED Information", "F1:\\s+Momentary\\s+LED 1:\\s+ByButton",
-      "F2:\\s+Alternate\\s+LED 2:\\s+By Button and Flash",
+     {"FileName :\\s+plant\\.kvx", "SystemType :\\s+Single Panel System", "PanelType :\\s+VyDuo",
+      "Button\\(Bit Write\\)PLC Word :\\s+B3:0", "LED\\(Bit Read\\)PLC Word :\\s+B3:1",
+      "Line 1 PLC :\\s+N7:1", "Line 2 PLC :\\s+N7:2",
+      "PLC TYPE :\\s+Allen-Bradley SLC 500 DF1\\(Full Duplex\\) - Rev A", "BUTTON/ LED Information",
+      "F1:\\s+Momentary\\s+LED 1:\\s+ByButton", "F2:\\s+Alternate\\s+LED 2:\\s+By Button and Flash",
       "F3:\\s+Panel set and PLC release\\s+LED 3:\\s+By PLC", "F5:\\s+Alternate"},
      {"Line 3 PLC", "PLC Password Register:", "Annunciator Word:"}},
     {"VyQuad",
@@ -41,16 +40,16 @@ const HeaderCase kHeaderCases[] = {
      {"PLC Password Register:", "Annunciator Word:"}},
     {"VyDuoP",
      panel_model::VyDuoP,
-     {"PanelType :\\s+VyDuoP", "Button\\(Bit Write\\)PLC Word :\\s+B3:0",
-      "Line 2 PLC :\\s+N7:2", "PLC TYPE :", "PLC Password Register:\\s+N7:20",
-      "Annunciator Word:\\s+N7:21", "BUTTON/ LED Information"},
+     {"PanelType :\\s+VyDuoP", "Button\\(Bit Write\\)PLC Word :\\s+B3:0", "Line 2 PLC :\\s+N7:2",
+      "PLC TYPE :", "PLC Password Register:\\s+N7:20", "Annunciator Word:\\s+N7:21",
+      "BUTTON/ LED Information"},
      {"Line 3 PLC"}},
     {"VySP",
      panel_model::VySP,
      {"SystemType :\\s+Single Panel System", "PanelType :\\s+VySP", "Line 1 PLC :\\s+N7:1",
       "PLC TYPE :"},
-     {"Button(Bit Write)", "LED(Bit Read)", "Line 2 PLC", "BUTTON/ LED", "F1:",
-      "PLC Password Register:"}},
+     {"Button(Bit Write)", "LED(Bit Read)", "Line 2 PLC", "BUTTON/ LED",
+      "F1:", "PLC Password Register:"}},
 };
 
 class ReportHeader : public ::testing::TestWithParam<HeaderCase> {};
@@ -79,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Models, ReportHeader, ::testing::ValuesIn(kHeaderCases)
 TEST(ReportHeaderPage, AMultiPanelReportNamesItsPanelAndPort) {
     ReportFiles files;
     const auto project = multiPanelProject({{2, panel_model::VyQuad}, {1, panel_model::VyDuo}});
-    const QString page1 = QString::fromStdString(
-        PdfProbe(files.writeReport(*project, "header-multi")).layoutText(1));
+    const QString page1 =
+        QString::fromStdString(PdfProbe(files.writeReport(*project, "header-multi")).layoutText(1));
     // The first panel of the project, whatever its port.
     EXPECT_TRUE(page1.contains(QRegularExpression("SystemType :\\s+Multiple Panel System")));
     EXPECT_TRUE(page1.contains(QRegularExpression("Panel :\\s+Port 2, VyQuad")));

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui_application.h"
 #include "model/project.h"
 #include "pdf_probe.h"
 #include "report/report_book.h"
 #include "report/report_cells.h"
 #include "report_projects.h"
 #include "report_test_support.h"
-#include "gui_application.h"
 
 namespace kalvo::test {
 namespace {
@@ -27,9 +27,9 @@ struct TableCase {
     const char* name;
     PANEL_TYPE model;
     int dataTypeColumns;
-    std::vector<const char*> headings;        // printed
-    std::vector<const char*> missingHeadings; // not printed
-    std::vector<const char*> rows;            // one regular expression per row line
+    std::vector<const char*> headings;         // printed
+    std::vector<const char*> missingHeadings;  // not printed
+    std::vector<const char*> rows;             // one regular expression per row line
 };
 
 const TableCase kTableCases[] = {
@@ -76,7 +76,8 @@ TEST_P(ReportTable, PrintsTheModelsColumnsAndCells) {
     const QString page = pageText(pdf, 2);
     for (const char* row : c.rows) {
         EXPECT_TRUE(page.contains(QRegularExpression(row, QRegularExpression::MultilineOption)))
-            << row << " in\n" << page.toStdString();
+            << row << " in\n"
+            << page.toStdString();
     }
 }
 
@@ -90,11 +91,10 @@ TEST(ReportCells, MessageCellsCarryTheirPrefixAndColouredMarkers) {
         int index;
         const char* text;
     };
-    for (const Expected& e : {Expected{0, "[007] Speed 111 rpm"},
-                              Expected{1, "[008] Temp 111. 222"},
-                              Expected{3, "   [+] Setup"},
-                              Expected{4, "      [+] Motors"},
-                              Expected{5, "           Start 11"}}) {
+    for (const Expected& e :
+         {Expected{0, "[007] Speed 111 rpm"}, Expected{1, "[008] Temp 111. 222"},
+          Expected{3, "   [+] Setup"}, Expected{4, "      [+] Motors"},
+          Expected{5, "           Start 11"}}) {
         EXPECT_EQ(report::messageCell(messages[e.index]).plainText(), QString(e.text));
     }
     // "[008] Temp " black, "111." item 1, " " black, "222" item 2.

@@ -10,7 +10,9 @@
 
 namespace kalvo::test {
 
-ReportFiles::ReportFiles() { guiApplication(); }
+ReportFiles::ReportFiles() {
+    guiApplication();
+}
 
 std::string ReportFiles::path(const std::string& name) const {
     return folder_.filePath(QString::fromStdString(name + ".pdf")).toStdString();

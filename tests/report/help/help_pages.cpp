@@ -5,7 +5,9 @@
 
 namespace kalvo::test {
 
-QString stagedHelpFolder() { return QStringLiteral(KALVO_TEST_STAGE_DIR "/help"); }
+QString stagedHelpFolder() {
+    return QStringLiteral(KALVO_TEST_STAGE_DIR "/help");
+}
 
 QStringList helpPages() {
     return QDir(stagedHelpFolder()).entryList({"*.html"}, QDir::Files, QDir::Name);

@@ -1,6 +1,8 @@
 // Every topic the program opens exists among the installed help pages, as
 // the help window finds it: the screens' topics, the plug-ins' topics named
 // by the installed plug-ins themselves, and every link between the pages.
+#include "common/help_topics.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -10,7 +12,6 @@
 #include <set>
 
 #include "app/help/help_window.h"
-#include "common/help_topics.h"
 #include "common/scripted_interaction.h"
 #include "gui_application.h"
 #include "help_pages.h"
@@ -77,8 +78,7 @@ TEST_F(HelpTopics, EveryInstalledPlugInsHelpTopicsAreInstalled) {
 TEST(PluginTopic, NamesOurPageAfterTheHelpFileWithAnAnchorPerTopic) {
     EXPECT_EQ(help::pluginTopic("abPlcs.hlp", 0x30045), "abPlcs.html#topic-30045");
     EXPECT_EQ(help::pluginTopic("Korvo.hlp", 0x30000), "Korvo.html#topic-30000");
-    EXPECT_EQ(help::pluginTopic("C:\\Kalvo\\dll\\Veltro.hlp", 0x3002a),
-              "Veltro.html#topic-3002a");
+    EXPECT_EQ(help::pluginTopic("C:\\Kalvo\\dll\\Veltro.hlp", 0x3002a), "Veltro.html#topic-3002a");
 }
 
 TEST_F(HelpTopics, EveryLinkBetweenThePagesLeadsSomewhere) {
@@ -90,8 +90,8 @@ TEST_F(HelpTopics, EveryLinkBetweenThePagesLeadsSomewhere) {
         while (links.hasNext()) {
             QString target = links.next().captured(1);
             if (target.endsWith(".css")) continue;
-            EXPECT_FALSE(target.contains("://")) << page.toStdString() << ": " << target.toStdString()
-                                                 << " needs a network";
+            EXPECT_FALSE(target.contains("://"))
+                << page.toStdString() << ": " << target.toStdString() << " needs a network";
             if (target.startsWith('#')) target.prepend(page);
             SCOPED_TRACE(page.toStdString() + " links to " + target.toStdString());
             expectTopic(target.toStdString());

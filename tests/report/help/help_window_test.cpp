@@ -1,6 +1,8 @@
 // The help window as a user meets it: pages and anchors, Back, Forward and
 // Contents from the keyboard, names for screen readers, help beside a modal
 // dialog, and a real plug-in's Help button landing on our page.
+#include "app/help/help_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 
 #include "accessibility_probe.h"
 #include "app/help/help_system.h"
-#include "app/help/help_window.h"
 #include "app/help/help_window_viewer.h"
 #include "common/help_viewer.h"
 #include "common/scripted_interaction.h"

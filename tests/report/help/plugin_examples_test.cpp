@@ -22,8 +22,7 @@ struct Example {
 };
 
 QString attribute(const QString& attributes, const QString& name) {
-    const auto match =
-        QRegularExpression(name + "=\"([^\"]*)\"").match(attributes);
+    const auto match = QRegularExpression(name + "=\"([^\"]*)\"").match(attributes);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -35,7 +34,8 @@ std::vector<Example> examplesOn(const QString& page) {
         const auto match = matches.next();
         const QString attributes = match.captured(2);
         const QString access = attribute(attributes, "data-access");
-        for (const QString& plc : attribute(attributes, "data-plc").split(' ', Qt::SkipEmptyParts)) {
+        for (const QString& plc :
+             attribute(attributes, "data-plc").split(' ', Qt::SkipEmptyParts)) {
             examples.push_back({page, match.captured(3), plc, access.isEmpty() ? "1" : access,
                                 attribute(attributes, "data-stored"),
                                 match.captured(1) == "example"});
