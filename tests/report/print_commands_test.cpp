@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -134,6 +135,29 @@ TEST_F(PrintCommands, PreviewPagesThroughTheLargestProject) {
     EXPECT_GT(firstPanelPages, 5);
     EXPECT_EQ(allPanelsPages, 5 * firstPanelPages);
     EXPECT_TRUE(ui_.texts().empty());
+}
+
+TEST_F(PrintCommands, PrintSetupTurnsThePagesOfTheNextPrint) {
+    const auto project = documentedProject(panel_model::VyDuo);
+    QPrinter printer(QPrinter::HighResolution);
+    printToFile(printer, "landscape");
+    bool turned = false;
+    whenDialogOpens([&](QDialog& setup) {
+        if (auto* landscape = setup.findChild<QRadioButton*>("landscape")) {
+            landscape->click();
+            turned = true;
+        }
+        grabScreen(&setup, "print-setup");
+        setup.accept();
+    });
+    report::pageSetup(nullptr, printer);
+    ASSERT_TRUE(turned) << "the page setup offers landscape";
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    whenDialogOpens([](QDialog& dialog) { dialog.accept(); });
+    report::printProject(nullptr, *project, printer, ui_, "plant.kvx");
+    const auto page = PdfProbe(file("landscape")).words(1);
+    EXPECT_GT(page.width, page.height);
 }
 
 TEST_F(PrintCommands, TheAddressListingPrintsFromItsPrintDialog) {

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include "accessibility_probe.h"
 #include "app/help/help_system.h"
@@ -24,6 +25,7 @@
 #include "model/project_plc.h"
 #include "plchost/driver_discovery.h"
 #include "plchost/plc_manager.h"
+#include "plchost/plugin_library.h"
 #include "screen_grab.h"
 
 namespace kalvo::test {
@@ -143,10 +145,11 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogStaysUsableBesideItAndOutlivesIt) {
 }
 
 TEST_F(HelpWindowTest, APlugInsHelpButtonOpensOurPageOfItsTopic) {
-    help_window::HelpSystem helpSystem(stagedHelpFolder().toStdString(),
-                                       KALVO_TEST_STAGE_DIR "/libDexmor");
-    ASSERT_TRUE(helpSystem.routesPluginHelp());
-    ASSERT_EQ(helpViewer(), &helpSystem.viewer());
+    auto helpSystem = std::make_unique<help_window::HelpSystem>(stagedHelpFolder().toStdString(),
+                                                                KALVO_TEST_STAGE_DIR "/libDexmor");
+    HelpWindowViewer& viewer = helpSystem->viewer();
+    ASSERT_TRUE(helpSystem->routesPluginHelp());
+    ASSERT_EQ(helpViewer(), &viewer);
 
     ScriptedInteraction ui;
     DriverDiscovery discovery(KALVO_TEST_STAGE_DIR "/dll/");
@@ -160,15 +163,23 @@ TEST_F(HelpWindowTest, APlugInsHelpButtonOpensOurPageOfItsTopic) {
     QWidget* owner = nullptr;
     whenDialogOpens([&](QDialog& attributes) {
         attributes.findChild<QPushButton*>("helpButton")->click();
-        shown = shownPage(*helpSystem.viewer().window());
-        owner = helpSystem.viewer().window()->parentWidget();
-        grabScreen(helpSystem.viewer().window(), "help-window-plugin");
+        shown = shownPage(*viewer.window());
+        owner = viewer.window()->parentWidget();
+        grabScreen(viewer.window(), "help-window-plugin");
         attributes.reject();
     });
     plc.settingsDialog(record);
     EXPECT_EQ(shown, "Veltro.html#topic-30020");
     EXPECT_NE(owner, nullptr) << "beside the plug-in's dialog";
     EXPECT_TRUE(ui.texts().empty());
+
+    // Without the help system the plug-ins open their files themselves again.
+    helpSystem.reset();
+    EXPECT_EQ(helpViewer(), nullptr);
+    PluginLibrary dexmor(KALVO_TEST_STAGE_DIR "/libDexmor");
+    auto showHelp = dexmor.function<bool (*)(const char*, std::int32_t)>("DexmorShowHelp");
+    ASSERT_NE(showHelp, nullptr);
+    EXPECT_FALSE(showHelp("Veltro.hlp", 0x30020));
 }
 
 }  // namespace
