@@ -20,8 +20,10 @@
 #include "editors/setpoints/setpoint_panel_settings.h"
 #include "editors/setpoints/setpoint_table_model.h"
 #include "editors/setpoints/setpoint_texts.h"
+#include "editors/system_addresses/plc_address_help.h"
 #include "editors/widgets/column_widths.h"
 #include "editors/widgets/help_button.h"
+#include "editors/widgets/widget_texts.h"
 #include "model/panel.h"
 #include "model/project.h"
 
@@ -96,9 +98,7 @@ CSPConfigDlg::CSPConfigDlg(TVyProject& project, TVyPanel& panel, UserInteraction
     buttons->addButton(latin(setpoint_text::kCancel), QDialogButtonBox::RejectRole);
     buttons->addButton(makeHelpButton(buttonText(setpoint_text::kHelp), help::kSetPoints, this),
                        QDialogButtonBox::HelpRole);
-    buttons->addButton(
-        makeHelpButton(buttonText(setpoint_text::kAddressHelp), help::kAddressFormats, this),
-        QDialogButtonBox::HelpRole);
+    buttons->addButton(addressHelpButton(), QDialogButtonBox::HelpRole);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(editBox);
@@ -130,6 +130,19 @@ CSPConfigDlg::CSPConfigDlg(TVyProject& project, TVyPanel& panel, UserInteraction
 }
 
 CSPConfigDlg::~CSPConfigDlg() = default;
+
+QPushButton* CSPConfigDlg::addressHelpButton() {
+    auto* button = new QPushButton(buttonText(setpoint_text::kAddressHelp), this);
+    button->setAutoDefault(false);
+    auto help = std::make_shared<PlcAddressHelp>(project_, ui_);
+    if (help->isAvailable()) {
+        connect(button, &QPushButton::clicked, this, [help] { help->show(); });
+    } else {
+        button->setEnabled(false);
+        button->setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));
+    }
+    return button;
+}
 
 QSize CSPConfigDlg::sizeHint() const {
     // Wide enough for every column of the table as the user left them.

@@ -48,6 +48,8 @@ class CSPConfigDlg : public QDialog {
     void deleteSelected();
 
   private:
+    // The PLC plug-in's address-format help.
+    QPushButton* addressHelpButton();
     void selectTyped();
     void selectNumber(int number);
     bool acceptEdit(std::optional<int> number);
