@@ -8,30 +8,27 @@
 #include <QVBoxLayout>
 
 #include "common/help_topics.h"
-#include "common/help_viewer.h"
 #include "common/user_interaction.h"
 #include "editors/messages/message_texts.h"
+#include "editors/widgets/help_button.h"
 
 namespace kalvo::editors {
 
 CInsMsgDlg::CInsMsgDlg(int lo, int hi, UserInteraction& ui, QWidget* parent)
     : QDialog(parent), lo_(lo), hi_(hi), number_(hi - 1), ui_(ui) {
     setWindowTitle(message_texts::kInsertTitle);
-    setProperty(help::kTopicProperty, QString::fromUtf8(help::kInsertMessage.data(),
-                                                        qsizetype(help::kInsertMessage.size())));
+    setHelpTopic(this, help::kInsertMessage);
     auto* prompt = new QLabel(QString::asprintf(message_texts::kInsertPrompt, lo, hi), this);
     field_ = new QLineEdit(this);
     field_->setValidator(new QIntValidator(0, 99999, field_));
     field_->setMaxLength(5);
     prompt->setBuddy(field_);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->addButton(makeHelpButton(QString::fromLatin1(message_texts::kInsertHelp), help::kInsertMessage, this),
+                       QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CInsMsgDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CInsMsgDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        showHelpTopic(std::string(help::kInsertMessage));
-    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);

@@ -19,6 +19,7 @@
 #include "common/help_viewer.h"
 #include "common/user_interaction.h"
 #include "editors/address_fields/address_field_factory.h"
+#include "editors/address_view/view_address_dlg.h"
 #include "editors/editor_factory.h"
 #include "editors/messages/local_tree_model.h"
 #include "editors/messages/message_clipboard.h"
@@ -26,7 +27,7 @@
 #include "editors/messages/message_texts.h"
 #include "editors/messages/plc_list_model.h"
 #include "editors/messages/plc_row_delegate.h"
-#include "editors/messages/wrapped_text_button.h"
+#include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/help_button.h"
 #include "editors/widgets/widget_texts.h"
 #include "model/project.h"
@@ -240,10 +241,6 @@ void CMessageDlg::buildLayout() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &CMessageDlg::updateCommands);
 
-#ifndef KALVO_HAVE_ADDRESS_VIEW
-    databaseButton_->setEnabled(false);
-    databaseButton_->setToolTip(QString::fromLatin1(texts::kDatabaseMissing));
-#endif
 }
 
 void CMessageDlg::buildActions() {
@@ -454,11 +451,13 @@ void CMessageDlg::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The view shows the working copy as it stands, so the lists are stored
+// into it first. Its edit button may change the panel's own addresses,
+// which CANCEL must not drop without asking.
 void CMessageDlg::openAddressDatabase() {
-#ifdef KALVO_HAVE_ADDRESS_VIEW
     if (settlePendingEdit() == Proceed::No) return;
     lists_->saveTo(lists_->panel());
-#endif
+    if (runAddressView(*working_, lists_->panel(), ui_, this)) messagesChanged_ = true;
 }
 
 bool CMessageDlg::saveAndClose() {

@@ -17,9 +17,8 @@ constexpr char kFolderLead = '>';
 MessagePreview::MessagePreview(PANEL_TYPE model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setAccessibleName(QString::fromLatin1(message_texts::kPreview));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    // The display keeps its shape; wider than its hint it is centred.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void MessagePreview::showText(const std::string& markerText, int caret, bool folder) {
@@ -36,18 +35,15 @@ void MessagePreview::clear() {
     update();
 }
 
-int MessagePreview::heightForWidth(int width) const {
-    return static_cast<int>(width / displayAspect(model_));
-}
-
+// About two of the font's characters per display cell.
 QSize MessagePreview::sizeHint() const {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 26;
-    return {width, heightForWidth(width)};
+    const int width = fontMetrics().averageCharWidth() * 60;
+    return {width, static_cast<int>(width / displayAspect(model_))};
 }
 
 QSize MessagePreview::minimumSizeHint() const {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 20;
-    return {width, heightForWidth(width)};
+    const QSize hint = sizeHint();
+    return {hint.width() * 3 / 4, hint.height()};
 }
 
 void MessagePreview::paintEvent(QPaintEvent*) {

@@ -29,8 +29,6 @@ inline constexpr const char* kHelp = "&HELP";
 // Names a screen reader gives the two lists (they have no label of their own).
 inline constexpr const char* kPlcListName = "PLC Messages";
 inline constexpr const char* kLocalTreeName = "Local Messages";
-inline constexpr const char* kDatabaseMissing =
-    "The address database view is not part of this build yet.";
 
 // Pop-up menu "List".
 inline constexpr const char* kListCut = "&Cut ";
@@ -109,5 +107,6 @@ inline constexpr const char* kNotANumber = "Please enter an integer.";
 inline constexpr const char* kInsertTitle = "Insert Message";
 inline constexpr const char* kInsertPrompt = "&Enter a message number between %d and %d:";
 inline constexpr const char* kM005 = "Error M005: Message number is out of range";
+inline constexpr const char* kInsertHelp = "Help";
 
 }  // namespace kalvo::editors::message_texts

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QTableWidget>
 #include <QTreeView>
 
+#include "editors/address_view/view_address_dlg.h"
 #include "editors/messages/message_clipboard.h"
 #include "editors/messages/message_text_pane.h"
 #include "editors/messages/message_texts.h"
@@ -216,6 +218,47 @@ TEST_F(DataItems, TagNamesArePickedFromTheMap) {
     ASSERT_EQ(dialog().lists().plcCount(), 2);
     EXPECT_EQ(dialog().lists().plcAt(1).dataItem1().address(), "D,5,12,0");
     EXPECT_EQ(dialog().lists().plcAt(1).dataItem1().tagName(), "Tank_Level");
+}
+
+}  // namespace
+}  // namespace kalvo::editors::test
+
+namespace kalvo::editors::test {
+namespace {
+
+// The database button stores the lists first, so the view lists the edit
+// just accepted: one row per address of the message, in their order.
+TEST_F(DataItems, TheDatabaseButtonShowsTheWorkingCopy) {
+    project();
+    TVyMessage& message = addPlc(4, kAllItems);
+    message.dataItem1().options().plcControlledDecimalPoint = true;
+    open();
+    editMessage(0);
+    type(texts::kItem1Address, "N7:1");
+    type(texts::kDecimalPointAddress, "N7:2");
+    type(texts::kItem2Address, "N7:3");
+    type(texts::kItem3Address, "N7:4");
+    ASSERT_TRUE(dialog().pane().acceptEdit());
+    std::vector<QString> rows;
+    onNextModal<CViewAddressDlg>([&rows](CViewAddressDlg& view) {
+        QTableWidget& table = view.table();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
+            }
+            rows.push_back(cells.join('|'));
+        }
+        view.accept();
+    });
+    QTest::mouseClick(button(texts::kDatabase), Qt::LeftButton);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].startsWith("1|N7:1|4|Data 1")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("2|N7:2|4|Decimal Point")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith("3|N7:3|4|Data 2")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[3].startsWith("4|N7:4|4|Data 3")) << rows[3].toStdString();
+    EXPECT_EQ(panel().messages().front().dataItem1().address(), "")
+        << "the document's project waits for OK";
 }
 
 }  // namespace
