@@ -1,15 +1,17 @@
 #include "editors/factory/standard_editor_factory.h"
 
 #include "editors/factory/address_editor_runs.h"
+#include "editors/messages/message_dlg.h"
+#include "editors/setpoints/run_sp_config.h"
 
 namespace kalvo::editors {
 
 // Each editor's case answers true once its dialog is part of the build.
 bool StandardEditorFactory::isAvailable(EditorKind kind) const {
     switch (kind) {
-        case EditorKind::Messages:
         case EditorKind::SetPoints:
-            return false;
+        case EditorKind::Messages:
+            return true;
         case EditorKind::Annunciator:
         case EditorKind::ButtonsLeds:
         case EditorKind::SystemAddresses:
@@ -20,11 +22,11 @@ bool StandardEditorFactory::isAvailable(EditorKind kind) const {
 }
 
 bool StandardEditorFactory::run(EditorKind kind, EditorContext& context) {
-    (void)context;
     switch (kind) {
-        case EditorKind::Messages:
         case EditorKind::SetPoints:
-            return false;
+            return runSetPointEditor(context);
+        case EditorKind::Messages:
+            return runMessageEditor(context);
         case EditorKind::Annunciator:
         case EditorKind::ButtonsLeds:
         case EditorKind::SystemAddresses:

@@ -264,3 +264,33 @@ TEST_F(Commands, EnterNeverClosesAndEscapeIsIgnored) {
 
 }  // namespace
 }  // namespace kalvo::editors::test
+
+#include "editors/factory/standard_editor_factory.h"
+
+namespace kalvo::editors::test {
+namespace {
+
+// The main screen's "Messages" button: the editor opens on the selected
+// port's panel and answers whether the project changed.
+TEST_F(Commands, TheEditorFactoryRunsMessageEdit) {
+    auto edited = project();
+    addPlc(1);
+    StandardEditorFactory factory;
+    ASSERT_TRUE(factory.isAvailable(EditorKind::Messages));
+    EditorContext context{edited, 1, ui(), nullptr};
+
+    onNextModal<CMessageDlg>([](CMessageDlg& dialog) { dialog.reject(); });
+    EXPECT_FALSE(factory.run(EditorKind::Messages, context));
+    EXPECT_FALSE(edited->isChanged());
+
+    onNextModal<CMessageDlg>([](CMessageDlg& dialog) {
+        dialog.addNextPlcMessage();
+        dialog.accept();
+    });
+    EXPECT_TRUE(factory.run(EditorKind::Messages, context));
+    EXPECT_EQ(panel().messages().size(), 2u);
+    EXPECT_TRUE(shown().empty());
+}
+
+}  // namespace
+}  // namespace kalvo::editors::test
