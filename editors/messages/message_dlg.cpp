@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "common/help_topics.h"
-#include "common/help_viewer.h"
 #include "common/user_interaction.h"
 #include "editors/address_fields/address_field_factory.h"
 #include "editors/address_view/view_address_dlg.h"
@@ -27,6 +26,7 @@
 #include "editors/messages/message_texts.h"
 #include "editors/messages/plc_list_model.h"
 #include "editors/messages/plc_row_delegate.h"
+#include "editors/system_addresses/plc_address_help.h"
 #include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/help_button.h"
 #include "editors/widgets/widget_texts.h"
@@ -180,9 +180,10 @@ void CMessageDlg::buildLayout() {
     auto* formatHelp = new WrappedTextButton(QString::fromLatin1(texts::kFormatHelp), 18, this);
     formatHelp->setAutoDefault(false);
     formatHelp->setAccessibleName(spokenName(formatHelp->text()));
-    if (helpViewer()) {
-        connect(formatHelp, &QPushButton::clicked, this,
-                [] { showHelpTopic(std::string(help::kAddressFormats)); });
+    // The plug-in's own address help where it ships one, else our page.
+    auto formatPage = std::make_shared<PlcAddressHelp>(*working_, ui_);
+    if (formatPage->isAvailable()) {
+        connect(formatHelp, &QPushButton::clicked, this, [formatPage] { formatPage->show(); });
     } else {
         formatHelp->setEnabled(false);
         formatHelp->setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));

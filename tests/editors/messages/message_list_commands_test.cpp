@@ -294,3 +294,45 @@ TEST_F(Commands, TheEditorFactoryRunsMessageEdit) {
 
 }  // namespace
 }  // namespace kalvo::editors::test
+
+#include "common/help_topics.h"
+#include "common/help_viewer.h"
+
+namespace kalvo::editors::test {
+namespace {
+
+class RecordedHelp : public HelpViewer {
+  public:
+    void showTopic(const std::string& topic) override { topics.push_back(topic); }
+    std::vector<std::string> topics;
+};
+
+TEST_F(Commands, HelpButtonsOpenTheirPages) {
+    RecordedHelp help;
+    setHelpViewer(&help);
+    project();
+    addPlc(4);
+    addPlc(9);
+    open();
+    QTest::mouseClick(button(texts::kHelp), Qt::LeftButton);
+    QTest::mouseClick(button(texts::kFormatHelp), Qt::LeftButton);
+    selectPlcRow(1);
+    onNextModal<CInsMsgDlg>([](CInsMsgDlg& ask) {
+        for (auto* candidate : ask.findChildren<QPushButton*>()) {
+            if (candidate->text() == texts::kInsertHelp) QTest::mouseClick(candidate, Qt::LeftButton);
+        }
+        ask.reject();
+    });
+    QTest::mouseClick(button(texts::kInsertPlc), Qt::LeftButton);
+    setHelpViewer(nullptr);
+    EXPECT_EQ(help.topics, (std::vector<std::string>{std::string(help::kMessages),
+                                                      std::string(help::kAddressFormats),
+                                                      std::string(help::kInsertMessage)}));
+    // F1 finds the page of the part with the focus.
+    EXPECT_EQ(dialog().property(help::kTopicProperty).toString().toStdString(), help::kMessages);
+    EXPECT_EQ(dialog().pane().property(help::kTopicProperty).toString().toStdString(),
+              help::kMessageText);
+}
+
+}  // namespace
+}  // namespace kalvo::editors::test
