@@ -22,7 +22,9 @@ std::string_view LineReader::nextLine() {
         line = text_.substr(position_, end - position_);
         position_ = end + 1;
     }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (ends_ == LineEnds::FileCrLfOrLf && !line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
     return line;
 }
 

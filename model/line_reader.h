@@ -6,13 +6,18 @@
 
 namespace kalvo {
 
-// Reads a project text one line at a time. A line ends at a line feed, and a
-// carriage return before it is dropped, so files from either convention read
-// alike. Past the end every line is empty (and so every number 0); counted
-// sections ask atEnd() first so that a count the file cannot hold stops there.
+// Reads a project text one line at a time. A line ends at a line feed; in a
+// file a carriage return before it is dropped too, so files from either
+// convention read alike. The clipboard form ends its lines with a bare line
+// feed, so there a carriage return is part of the line, as it was written.
+// Past the end every line is empty (and so every number 0); counted sections
+// ask atEnd() first so that a count the file cannot hold stops there.
 class LineReader {
   public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    enum class LineEnds { FileCrLfOrLf, ClipboardLf };
+
+    explicit LineReader(std::string_view text, LineEnds ends = LineEnds::FileCrLfOrLf)
+        : text_(text), ends_(ends) {}
 
     bool atEnd() const { return position_ >= text_.size(); }
     std::string_view nextLine();
@@ -22,6 +27,7 @@ class LineReader {
 
   private:
     std::string_view text_;
+    LineEnds ends_;
     std::size_t position_ = 0;
 };
 

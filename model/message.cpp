@@ -122,7 +122,7 @@ void TVyMessage::appendTextForm(std::string& text) const {
 }
 
 bool TVyMessage::readTextForm(std::string& text, UserInteraction& ui) {
-    LineReader in(text);
+    LineReader in(text, LineReader::LineEnds::ClipboardLf);
     const bool ok = read(in, ui);
     text = std::string(in.rest());
     return ok;

@@ -83,7 +83,7 @@ void TVyTag::appendTextForm(std::string& text) const {
 }
 
 bool TVyTag::readTextForm(std::string& text, UserInteraction& ui) {
-    LineReader in(text);
+    LineReader in(text, LineReader::LineEnds::ClipboardLf);
     const bool ok = read(in, ui);
     text = std::string(in.rest());
     return ok;

@@ -16,6 +16,22 @@ struct NumberCase {
     std::int32_t expected;
 };
 
+// A file may come with either line end; the clipboard form is written with
+// bare line feeds, so a carriage return there belongs to the text (a message
+// text ending in one must paste back as it was copied).
+TEST(LineReaderTest, ACarriageReturnEndsAFileLineButNotAClipboardLine) {
+    const std::string text = "ab\r\ncd\r\r\nef\r";
+    LineReader file(text);
+    EXPECT_EQ(file.nextLine(), "ab");
+    EXPECT_EQ(file.nextLine(), "cd\r");
+    EXPECT_EQ(file.nextLine(), "ef");
+    LineReader clipboard(text, LineReader::LineEnds::ClipboardLf);
+    EXPECT_EQ(clipboard.nextLine(), "ab\r");
+    EXPECT_EQ(clipboard.nextLine(), "cd\r\r");
+    EXPECT_EQ(clipboard.nextLine(), "ef\r");
+    EXPECT_TRUE(clipboard.atEnd());
+}
+
 TEST(LineReaderTest, NumbersReadLikeTheCLibrary) {
     const NumberCase cases[] = {
         {"42", 42},

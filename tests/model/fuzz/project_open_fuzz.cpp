@@ -2,14 +2,11 @@
 // installed plug-in looked up by its codes, the map of a tag-name project,
 // and every address validated again by the real plug-in. A file that opens
 // must save to bytes that open again to the same bytes.
-#include <QLibrary>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <list>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +19,10 @@
 #include "plchost/model_plc_services.h"
 #include "plchost/plugin_message_router.h"
 #include "tagmap/korvo_tag_map_services.h"
+
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
 
 namespace {
 
@@ -52,16 +53,30 @@ std::filesystem::path scratchFolder() {
 struct Host {
     Host() {
         kalvo::InstallPaths::setOverride(KALVO_TEST_STAGE_DIR);
+        pinPlugins();
         router = std::make_unique<kalvo::PluginMessageRouter>(ui);
         discovery = std::make_unique<kalvo::DriverDiscovery>(kalvo::InstallPaths::pluginDir());
         if (discovery->catalog().empty()) std::abort();  // nothing staged: fuzzing blind
-        // Every open loads its plug-in and every close unloads it; libFuzzer
-        // counts coverage inside them and must never find a plug-in's counters
-        // unmapped, so each stays loaded from here on.
-        for (const kalvo::DriverEntry& entry : discovery->catalog().entries()) {
-            auto& library = pinned.emplace_back(QString::fromStdString(entry.path));
-            if (!library.load()) std::abort();
+    }
+    // Discovery and every open load plug-ins and unload them again; libFuzzer
+    // counts coverage inside them from their first load on and must never
+    // find their counters unmapped. So each is loaded here first, for good.
+    // (QLibrary cannot pin: another QLibrary's unload takes the code away.)
+    void pinPlugins() {
+        pin(kalvo::InstallPaths::dexmorLibraryPath());
+        const std::filesystem::path folder(kalvo::InstallPaths::pluginDir());
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == kalvo::InstallPaths::pluginSuffix()) {
+                pin(entry.path().string());
+            }
         }
+    }
+    static void pin(const std::string& path) {
+#if !defined(_WIN32)
+        if (!::dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE)) std::abort();
+#else
+        (void)path;  // replay only: no coverage counters to keep
+#endif
     }
     ~Host() {
         std::error_code ignored;
@@ -71,7 +86,6 @@ struct Host {
     NobodyThere ui;
     std::unique_ptr<kalvo::PluginMessageRouter> router;
     std::unique_ptr<kalvo::DriverDiscovery> discovery;
-    std::list<QLibrary> pinned;  // never unloaded
     kalvo::ModelPlcServices services{[this]() -> const kalvo::DriverCatalog& {
                                          return discovery->catalog();
                                      },
