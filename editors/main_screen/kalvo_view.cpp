@@ -144,7 +144,10 @@ void CKalvoView::applyLayout(PANEL_TYPE model) {
     showEditorButton(systemAddressesButton_, EditorKind::SystemAddresses, hasPanel && !setPoint);
     configurePanelLabel_->setVisible(hasPanel && setPoint);
     showEditorButton(databaseButton_, EditorKind::AddressDatabase, true);
-    databaseButton_->setEnabled(hasPanel && editors_.isAvailable(EditorKind::AddressDatabase));
+    if (!hasPanel) {
+        databaseButton_->setEnabled(false);
+        databaseButton_->setToolTip(kNoPanelOnPort);
+    }
 
     const struct {
         PanelArea area;

@@ -55,6 +55,7 @@ inline constexpr char kNoPanelHint[] =
 inline constexpr char kEditorNotAvailable[] = "This editor is not available yet.";
 inline constexpr char kMultiplexerNotAvailable[] =
     "The multiplexer's communication cannot be configured from here.";
+inline constexpr char kNoPanelOnPort[] = "There is no panel on the selected port.";
 inline constexpr char kNoPlcInstalled[] = "No PLC driver is installed.";
 inline constexpr char kPortTip[] =
     "Click to show this port's panel; double-click to choose its model; right-click the "

@@ -65,6 +65,20 @@ TEST_F(MainScreenLayoutTest, ANewProjectGetsAVyDuoAndTheDefaultPlc) {
     EXPECT_TRUE(hostUi().messages().empty());
 }
 
+TEST_F(MainScreenLayoutTest, WithoutAnyPlugInTheListSaysSo) {
+    catalog = DriverCatalog{};
+    newProject();
+    auto* plcs = view->findChild<QComboBox*>("plcList");
+    EXPECT_EQ(plcs->count(), 0);
+    EXPECT_FALSE(plcs->isEnabled());
+    EXPECT_EQ(plcs->placeholderText(), "No PLC driver is installed.");
+    EXPECT_FALSE(button("communicationButton")->isEnabled());
+    EXPECT_EQ(button("communicationButton")->toolTip(), "No PLC driver is installed.");
+    EXPECT_TRUE(project().plc().name.empty());
+    // The rest of the screen works all the same.
+    EXPECT_TRUE(button("messagesButton")->isEnabled());
+}
+
 TEST_F(MainScreenLayoutTest, EachModelOffersItsControlsAndHotSpots) {
     for (const ModelLayout& m : kLayouts) {
         SCOPED_TRACE(panelModelName(m.model));
