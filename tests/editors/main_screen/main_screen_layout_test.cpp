@@ -79,6 +79,23 @@ TEST_F(MainScreenLayoutTest, WithoutAnyPlugInTheListSaysSo) {
     EXPECT_TRUE(button("messagesButton")->isEnabled());
 }
 
+// What Read from Panel does: the document gets another project.
+TEST_F(MainScreenLayoutTest, AReplacedProjectIsShownAgain) {
+    newProject();
+    auto replacement = std::make_shared<TVyProject>(&services);
+    replacement->plc() = defaultsOf("Tavlin");
+    replacement->addPanel(VySP);
+    replacement->portTable().setModel(1, VySP);
+    document->setProject(replacement);
+    view->refreshFromProject();
+    EXPECT_EQ(view->selectedModel(), VySP);
+    EXPECT_FALSE(shown("buttonsLedsButton"));
+    EXPECT_EQ(view->findChild<QLineEdit*>("modelField")->text(), "VySP");
+    EXPECT_EQ(view->findChild<QComboBox*>("plcList")->currentText().toStdString(),
+              driver("Tavlin").name);
+    EXPECT_FALSE(view->nothingEdited());
+}
+
 TEST_F(MainScreenLayoutTest, EachModelOffersItsControlsAndHotSpots) {
     for (const ModelLayout& m : kLayouts) {
         SCOPED_TRACE(panelModelName(m.model));
