@@ -395,16 +395,17 @@ bool CMessageDlg::makeCurrent(TVyMessage* message) {
     return true;
 }
 
+// The tree's root is no message: selecting it leaves nothing current.
+TVyMessage* CMessageDlg::messageAt(QAbstractItemView* view, const QModelIndex& index) const {
+    if (view == plcView_) return plcModel_->messageAt(index);
+    const int flat = treeModel_->flatOf(index);
+    return flat > 0 ? lists_->localAt(flat).message.get() : nullptr;
+}
+
 void CMessageDlg::followSelection(QAbstractItemView* view, const QModelIndex& now,
                                   const QModelIndex& before) {
     if (quiet_) return;
-    TVyMessage* message = nullptr;
-    if (view == plcView_) {
-        message = plcModel_->messageAt(now);
-    } else if (const int flat = treeModel_->flatOf(now); flat > 0) {
-        message = lists_->localAt(flat).message.get();
-    }
-    if (!makeCurrent(message) && before != now) selectQuietly(view, before);
+    if (!makeCurrent(messageAt(view, now)) && before != now) selectQuietly(view, before);
     updateCommands();
 }
 
@@ -416,14 +417,8 @@ void CMessageDlg::selectQuietly(QAbstractItemView* view, const QModelIndex& inde
 
 void CMessageDlg::selectAndMakeCurrent(QAbstractItemView* view, const QModelIndex& index) {
     selectQuietly(view, index);
-    if (view == treeView_) treeView_->scrollTo(index);
-    if (view == plcView_) plcView_->scrollTo(index);
-    TVyMessage* message = view == plcView_ ? plcModel_->messageAt(index) : nullptr;
-    if (view == treeView_) {
-        const int flat = treeModel_->flatOf(index);
-        message = flat > 0 ? lists_->localAt(flat).message.get() : nullptr;
-    }
-    pane_->load(message);
+    view->scrollTo(index);
+    pane_->load(messageAt(view, index));
     updateCommands();
 }
 

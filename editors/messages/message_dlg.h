@@ -81,6 +81,7 @@ class CMessageDlg : public QDialog {
                          const QModelIndex& before);
     bool makeCurrent(TVyMessage* message);
     Proceed settlePendingEdit();
+    TVyMessage* messageAt(QAbstractItemView* view, const QModelIndex& index) const;
     void selectQuietly(QAbstractItemView* view, const QModelIndex& index);
     void selectAndMakeCurrent(QAbstractItemView* view, const QModelIndex& index);
     void onAccepted(TVyMessage* message);

@@ -145,6 +145,9 @@ TEST_F(DataItems, PasteDropsTheAddressesThePlcRejects) {
     EXPECT_EQ(pasted.dataItem2().valueKind(), value_kind::BinaryWord);
     EXPECT_EQ(dialog().pane().message(), &pasted);
     EXPECT_TRUE(dialog().messagesChanged());
+    // The plug-in says why the address went (it has no quiet check that
+    // leaves it able to speak afterwards).
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid File type)"}));
 }
 
 TEST_F(DataItems, PastePastTheNumbersLocalsLeaveIsRefused) {
