@@ -38,8 +38,8 @@ QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent) {
 QLineEdit* limitField(QWidget* parent) {
     auto* field = new QLineEdit(parent);
     // Signs and digits only; the range is checked when the edit is accepted.
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,7}")), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,7}")), field));
     field->setMaxLength(8);
     const QFontMetrics metrics(field->font());
     field->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
@@ -61,9 +61,12 @@ std::int32_t topValue(std::int32_t kind) {
 
 ReadOnlyItemGroup::ReadOnlyItemGroup(const QString& title, const QString& addressLabel,
                                      const AddressFieldFactory& fields, QWidget* parent)
-    : QGroupBox(title, parent), address_(fields.create(this)), dataType_(new CDataTypeComboBox(this)) {
+    : QGroupBox(title, parent),
+      address_(fields.create(this)),
+      dataType_(new CDataTypeComboBox(this)) {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(labelFor(addressLabel.toLatin1().constData(), address_->widget(), this), 0, 0);
+    layout->addWidget(labelFor(addressLabel.toLatin1().constData(), address_->widget(), this), 0,
+                      0);
     layout->addWidget(address_->widget(), 0, 1);
     layout->addWidget(labelFor(texts::kDataType, dataType_, this), 0, 2);
     layout->addWidget(dataType_, 0, 3);

@@ -25,8 +25,9 @@ CInsMsgDlg::CInsMsgDlg(int lo, int hi, UserInteraction& ui, QWidget* parent)
     prompt->setBuddy(field_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->addButton(makeHelpButton(QString::fromLatin1(message_texts::kInsertHelp), help::kInsertMessage, this),
-                       QDialogButtonBox::HelpRole);
+    buttons->addButton(
+        makeHelpButton(QString::fromLatin1(message_texts::kInsertHelp), help::kInsertMessage, this),
+        QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CInsMsgDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CInsMsgDlg::reject);
 

@@ -129,6 +129,14 @@ void CMessageDlg::buildLayout() {
     treeView_->setAccessibleName(QString::fromLatin1(texts::kLocalTreeName));
     treeView_->setMinimumWidth(fixedMetrics.horizontalAdvance(QLatin1Char('W')) * 30);
 
+    // Created in the order Tab visits them: each list with its commands,
+    // then the pane, then the dialog's own buttons.
+    addFolderButton_ = commandButton(texts::kAddLocalFolder, this);
+    addMessageButton_ = commandButton(texts::kAddLocalMessage, this);
+    insertFolderButton_ = commandButton(texts::kInsertFolder, this);
+    insertMessageButton_ = commandButton(texts::kInsertLocalMessage, this);
+    deleteLocalButton_ = commandButton(texts::kDeleteLocal, this);
+
     plcModel_ = new PlcListModel(*lists_, this);
     plcView_ = new QListView(this);
     plcView_->setModel(plcModel_);
@@ -138,17 +146,12 @@ void CMessageDlg::buildLayout() {
     plcView_->setAccessibleName(QString::fromLatin1(texts::kPlcListName));
     plcView_->setMinimumWidth(fixedMetrics.horizontalAdvance(QLatin1Char('W')) * 28);
 
-    pane_ = new MessageTextPane(*lists_, *fields_, ui_, this);
-    setHelpTopic(pane_, help::kMessageText);
-
-    addFolderButton_ = commandButton(texts::kAddLocalFolder, this);
-    addMessageButton_ = commandButton(texts::kAddLocalMessage, this);
-    insertFolderButton_ = commandButton(texts::kInsertFolder, this);
-    insertMessageButton_ = commandButton(texts::kInsertLocalMessage, this);
-    deleteLocalButton_ = commandButton(texts::kDeleteLocal, this);
     addPlcButton_ = commandButton(texts::kAddNextPlc, this);
     insertPlcButton_ = commandButton(texts::kInsertPlc, this);
     deletePlcButton_ = commandButton(texts::kDeletePlc, this);
+
+    pane_ = new MessageTextPane(*lists_, *fields_, ui_, this);
+    setHelpTopic(pane_, help::kMessageText);
 
     auto* treeColumn = new QGridLayout;
     treeColumn->addWidget(heading(texts::kLocalTreeName, treeView_, this), 0, 0, 1, 2);
@@ -241,13 +244,14 @@ void CMessageDlg::buildLayout() {
     connect(pane_, &MessageTextPane::accepted, this, &CMessageDlg::onAccepted);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &CMessageDlg::updateCommands);
-
 }
 
 void CMessageDlg::buildActions() {
     listActions_.cut = commandAction(texts::kListCut, plcView_, QKeySequence(Qt::CTRL | Qt::Key_X));
-    listActions_.copy = commandAction(texts::kListCopy, plcView_, QKeySequence(Qt::CTRL | Qt::Key_C));
-    listActions_.paste = commandAction(texts::kListPaste, plcView_, QKeySequence(Qt::CTRL | Qt::Key_V));
+    listActions_.copy =
+        commandAction(texts::kListCopy, plcView_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    listActions_.paste =
+        commandAction(texts::kListPaste, plcView_, QKeySequence(Qt::CTRL | Qt::Key_V));
     listActions_.add = commandAction(texts::kListNew, plcView_);
     listActions_.insert = commandAction(texts::kListInsert, plcView_);
     listActions_.remove = commandAction(texts::kListDelete, plcView_, QKeySequence(Qt::Key_Delete));
@@ -262,14 +266,18 @@ void CMessageDlg::buildActions() {
     connect(listActions_.insert, &QAction::triggered, this, &CMessageDlg::insertPlcMessage);
     connect(listActions_.remove, &QAction::triggered, this, &CMessageDlg::deletePlcMessage);
 
-    treeActions_.cut = commandAction(texts::kTreeCut, treeView_, QKeySequence(Qt::CTRL | Qt::Key_X));
-    treeActions_.copy = commandAction(texts::kTreeCopy, treeView_, QKeySequence(Qt::CTRL | Qt::Key_C));
-    treeActions_.paste = commandAction(texts::kTreePaste, treeView_, QKeySequence(Qt::CTRL | Qt::Key_V));
+    treeActions_.cut =
+        commandAction(texts::kTreeCut, treeView_, QKeySequence(Qt::CTRL | Qt::Key_X));
+    treeActions_.copy =
+        commandAction(texts::kTreeCopy, treeView_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    treeActions_.paste =
+        commandAction(texts::kTreePaste, treeView_, QKeySequence(Qt::CTRL | Qt::Key_V));
     treeActions_.insertFolder = commandAction(texts::kTreeInsertFolder, treeView_);
     treeActions_.addFolder = commandAction(texts::kTreeNewFolder, treeView_);
     treeActions_.insertMessage = commandAction(texts::kTreeInsertMessage, treeView_);
     treeActions_.addMessage = commandAction(texts::kTreeNewMessage, treeView_);
-    treeActions_.remove = commandAction(texts::kTreeDelete, treeView_, QKeySequence(Qt::Key_Delete));
+    treeActions_.remove =
+        commandAction(texts::kTreeDelete, treeView_, QKeySequence(Qt::Key_Delete));
     treeMenu_ = new QMenu(this);
     treeMenu_->addActions({treeActions_.cut, treeActions_.copy, treeActions_.paste});
     treeMenu_->addSeparator();
@@ -280,16 +288,18 @@ void CMessageDlg::buildActions() {
     connect(treeActions_.cut, &QAction::triggered, this, &CMessageDlg::cutLocalMessage);
     connect(treeActions_.copy, &QAction::triggered, this, &CMessageDlg::copyLocalMessage);
     connect(treeActions_.paste, &QAction::triggered, this, &CMessageDlg::pasteLocalMessage);
-    connect(treeActions_.insertFolder, &QAction::triggered, this, [this] { insertLocalEntry(true); });
+    connect(treeActions_.insertFolder, &QAction::triggered, this,
+            [this] { insertLocalEntry(true); });
     connect(treeActions_.addFolder, &QAction::triggered, this, [this] { addLocalEntry(true); });
-    connect(treeActions_.insertMessage, &QAction::triggered, this, [this] { insertLocalEntry(false); });
+    connect(treeActions_.insertMessage, &QAction::triggered, this,
+            [this] { insertLocalEntry(false); });
     connect(treeActions_.addMessage, &QAction::triggered, this, [this] { addLocalEntry(false); });
     connect(treeActions_.remove, &QAction::triggered, this, &CMessageDlg::deleteLocalEntry);
 
     // The pop-up menus: a right click, the menu key, or Shift+F10 (which the
     // platform does not always turn into a menu request itself).
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(plcView_),
-                                    static_cast<QAbstractItemView*>(treeView_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(plcView_), static_cast<QAbstractItemView*>(treeView_)}) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         auto* keys = commandAction("", view, QKeySequence(Qt::SHIFT | Qt::Key_F10));

@@ -20,8 +20,11 @@ namespace {
 namespace texts = message_texts;
 
 void refuseFull(UserInteraction& ui) {
-    ui.show({fillIn(texts::kM001, "%d", kMaxMessagesPerPanel), MessageIcon::Information,
-             MessageButtons::Ok, {}, {}});
+    ui.show({fillIn(texts::kM001, "%d", kMaxMessagesPerPanel),
+             MessageIcon::Information,
+             MessageButtons::Ok,
+             {},
+             {}});
 }
 
 void refuseAddresses(UserInteraction& ui) {
@@ -127,8 +130,10 @@ std::optional<TVyMessage> CMessageDlg::pastedRecord() {
             keepOrClear(item1.decimalPointAddress(), keepText, access_type::ReadOnly);
         }
     }
-    if (pasted->dataItem2Present()) keepOrClear(pasted->dataItem2(), keepText, access_type::ReadOnly);
-    if (pasted->dataItem3Present()) keepOrClear(pasted->dataItem3(), keepText, access_type::ReadOnly);
+    if (pasted->dataItem2Present())
+        keepOrClear(pasted->dataItem2(), keepText, access_type::ReadOnly);
+    if (pasted->dataItem3Present())
+        keepOrClear(pasted->dataItem3(), keepText, access_type::ReadOnly);
     return pasted;
 }
 
@@ -205,8 +210,8 @@ void CMessageDlg::deleteLocalEntry() {
         pendingInside = pendingInside || lists_->localAt(at).message.get() == pane_->message();
     }
     if (!pendingInside && settlePendingEdit() == Proceed::No) return;
-    const char* question = lists_->hasChildren(flat) ? texts::kDeleteWithChildren
-                                                     : texts::kDeleteMessage;
+    const char* question =
+        lists_->hasChildren(flat) ? texts::kDeleteWithChildren : texts::kDeleteMessage;
     if (ui_.ask(question, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
         return;
     }

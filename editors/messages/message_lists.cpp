@@ -37,7 +37,8 @@ MessageLists::MessageLists(TVyPanel& panel) : panel_(panel) {
         // is lost; saving then stores the corrected level.
         const int previous = local_.back().depth;
         const int limit = local_.back().message->isFolder() ? previous + 1 : previous;
-        const int depth = std::clamp<int>(message.level(), 1, std::max(1, std::min(limit, deepest)));
+        const int depth =
+            std::clamp<int>(message.level(), 1, std::max(1, std::min(limit, deepest)));
         local_.push_back({std::move(record), depth});
     }
     std::stable_sort(plc_.begin(), plc_.end(), byNumber);

@@ -71,8 +71,8 @@ class MessageLists {
     // Tree entries, the root excluded.
     int localCount() const { return localSize() - 1; }
     int flatIndexOf(const TVyMessage* message) const;
-    int parentOf(int flat) const;          // -1 for the root
-    int subtreeEnd(int flat) const;        // the first flat position after its subtree
+    int parentOf(int flat) const;    // -1 for the root
+    int subtreeEnd(int flat) const;  // the first flat position after its subtree
     bool hasChildren(int flat) const { return subtreeEnd(flat) > flat + 1; }
     int childCount(int flat) const;
     int childAt(int flat, int row) const;  // flat position of the row-th child

@@ -14,8 +14,7 @@ constexpr char kFolderLead = '>';
 
 }  // namespace
 
-MessagePreview::MessagePreview(PANEL_TYPE model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+MessagePreview::MessagePreview(PANEL_TYPE model, QWidget* parent) : QWidget(parent), model_(model) {
     setAccessibleName(QString::fromLatin1(message_texts::kPreview));
     // The display keeps its shape; wider than its hint it is centred.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

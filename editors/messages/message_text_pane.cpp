@@ -12,9 +12,9 @@
 #include "editors/address_fields/address_field.h"
 #include "editors/address_fields/address_store.h"
 #include "editors/messages/data_item_groups.h"
+#include "editors/messages/marker_text.h"
 #include "editors/messages/message_lists.h"
 #include "editors/messages/message_preview.h"
-#include "editors/messages/marker_text.h"
 #include "editors/messages/message_texts.h"
 #include "editors/messages/parsed_rich_edit.h"
 #include "model/message_markers.h"
@@ -50,7 +50,8 @@ MessageTextPane::MessageTextPane(MessageLists& lists, const AddressFieldFactory&
                                    QString::fromLatin1(texts::kItem3Address), fields, this)) {
     number_->setValidator(new QIntValidator(0, 99999, number_));
     number_->setMaxLength(5);
-    number_->setMaximumWidth(number_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    number_->setMaximumWidth(number_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                             16);
     accept_->setAutoDefault(false);
 
     auto* top = new QGridLayout;
@@ -181,9 +182,8 @@ bool MessageTextPane::checkNumber(int number) {
         ui_.showError(texts::kM002);
         return refuse();
     }
-    if (number != message_->number() &&
-        ui_.ask(texts::kNumberCaution, MessageButtons::YesNo, MessageIcon::Question) !=
-            MessageAnswer::Yes) {
+    if (number != message_->number() && ui_.ask(texts::kNumberCaution, MessageButtons::YesNo,
+                                                MessageIcon::Question) != MessageAnswer::Yes) {
         return refuse();
     }
     return true;

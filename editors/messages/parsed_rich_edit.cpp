@@ -96,7 +96,8 @@ void CParsedRichEdit::addPosition(int item) {
 
 bool CParsedRichEdit::setDecimalPoint(bool on) {
     if (!on) {
-        if (marker_edit::hasDecimalPoint(edit_.text)) apply(marker_edit::withoutDecimalPoint(edit_));
+        if (marker_edit::hasDecimalPoint(edit_.text))
+            apply(marker_edit::withoutDecimalPoint(edit_));
         return true;
     }
     auto next = marker_edit::withDecimalPoint(edit_, limit_);
@@ -189,8 +190,8 @@ void CParsedRichEdit::eraseAt(bool backwards) {
 
 void CParsedRichEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                 Qt::MetaModifier);
+    const auto modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (key >= Qt::Key_F5 && key <= Qt::Key_F7 && modifiers == Qt::NoModifier) {
         addPosition(key - Qt::Key_F5 + 1);
         return;

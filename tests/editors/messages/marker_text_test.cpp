@@ -1,7 +1,7 @@
 // Editing steps of the message text: positions, limits and the decimal point.
-#include <gtest/gtest.h>
-
 #include "editors/messages/marker_text.h"
+
+#include <gtest/gtest.h>
 
 namespace kalvo::editors {
 namespace {
@@ -55,7 +55,7 @@ struct StepCase {
     const char* name;
     std::string before;  // readable form
     int caret;
-    int item;            // 0: typed text "a" instead
+    int item;  // 0: typed text "a" instead
     std::string after;
     int caretAfter;
 };
@@ -77,13 +77,12 @@ TEST_P(Steps, KeepTheDecimalPointBehindItemOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     MessageText, Steps,
-    ::testing::Values(
-        StepCase{"ItemOneBeforeThePoint", "x11.y", 3, 1, "x111.y", 4},
-        StepCase{"ItemOneAtTheEndTakesThePointAlong", "x11.y", 5, 1, "x11y1.", 5},
-        StepCase{"ItemOneAfterThePointMovesIt", "11.", 3, 1, "111.", 3},
-        StepCase{"ItemTwoAtTheCaret", "ab", 1, 2, "a2b", 2},
-        StepCase{"TypedDigitIsPlain", "1.", 2, 0, "1.a", 3},
-        StepCase{"TypingBetweenPositionsMovesThePoint", "11.", 1, 0, "1a1.", 2}),
+    ::testing::Values(StepCase{"ItemOneBeforeThePoint", "x11.y", 3, 1, "x111.y", 4},
+                      StepCase{"ItemOneAtTheEndTakesThePointAlong", "x11.y", 5, 1, "x11y1.", 5},
+                      StepCase{"ItemOneAfterThePointMovesIt", "11.", 3, 1, "111.", 3},
+                      StepCase{"ItemTwoAtTheCaret", "ab", 1, 2, "a2b", 2},
+                      StepCase{"TypedDigitIsPlain", "1.", 2, 0, "1.a", 3},
+                      StepCase{"TypingBetweenPositionsMovesThePoint", "11.", 1, 0, "1a1.", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MarkerEdit, DeletingTheLastItemOnePositionTakesThePoint) {

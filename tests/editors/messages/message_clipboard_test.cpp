@@ -1,5 +1,7 @@
 // The "Kalvo" clipboard format: what another program may put there, and a
 // message copied in one running program and pasted in another.
+#include "editors/messages/message_clipboard.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -7,7 +9,6 @@
 
 #include "clipboard_peer_message.h"
 #include "common/scripted_interaction.h"
-#include "editors/messages/message_clipboard.h"
 #include "gui_application.h"
 #include "model/project.h"
 
@@ -71,13 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ForeignCase{"Plain", "3\nHello\n1\n", true, "Hello", {}},
         ForeignCase{"StopsAtTheNul", std::string("3\nHi\n1\n\0junk", 12), true, "Hi", {}},
-        ForeignCase{"LongTextIsCut", "3\nabcdefghijklmnopqrstuvwxyz\n1\n", true,
-                    "abcdefghijklmnopqrst", {}},
-        ForeignCase{"SixthPositionDropped", "3\n\xFF\xFF\xFF\xFF\xFF\xFF\n1\n" + kItem1, true,
-                    "\xFF\xFF\xFF\xFF\xFF", {}},
-        ForeignCase{"PointMovedBehindItemOne", "3\n\xFC\xFFx\n1\n0\n1\n" + kTag + "0\n0\n" + kTag,
-                    true, "\xFF\xFCx", {}},
-        ForeignCase{"UnknownValueKind", "3\n\xFE\n1\nnot used\n7\nN7:1\t\n", false, "",
+        ForeignCase{"LongTextIsCut",
+                    "3\nabcdefghijklmnopqrstuvwxyz\n1\n",
+                    true,
+                    "abcdefghijklmnopqrst",
+                    {}},
+        ForeignCase{"SixthPositionDropped",
+                    "3\n\xFF\xFF\xFF\xFF\xFF\xFF\n1\n" + kItem1,
+                    true,
+                    "\xFF\xFF\xFF\xFF\xFF",
+                    {}},
+        ForeignCase{"PointMovedBehindItemOne",
+                    "3\n\xFC\xFFx\n1\n0\n1\n" + kTag + "0\n0\n" + kTag,
+                    true,
+                    "\xFF\xFCx",
+                    {}},
+        ForeignCase{"UnknownValueKind",
+                    "3\n\xFE\n1\nnot used\n7\nN7:1\t\n",
+                    false,
+                    "",
                     {"Error Z006: Unknown value type (7) encountered while loading project. Known "
                      "values are 0(BCD) and 1 (Binary)"}},
         ForeignCase{"Empty", "", true, "", {}}),
@@ -92,8 +105,8 @@ class XServer {
             why = "Xvfb is not installed";
             return false;
         }
-        server_.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-                                "320x240x24"});
+        server_.start(program,
+                      {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
         if (!server_.waitForStarted(10000)) {
             why = "Xvfb did not start";
             return false;

@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeView>
 
 #include "editors/address_view/view_address_dlg.h"
@@ -110,7 +110,8 @@ TEST_F(DataItems, AnEditBeyondThreeHundredAddressesIsRefused) {
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_F6);
     EXPECT_FALSE(dialog().pane().acceptEdit());
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Error T001: PLC Address count exceeds maximum limit"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Error T001: PLC Address count exceeds maximum limit"}));
     EXPECT_EQ(QApplication::focusWidget(), &edit);
     EXPECT_EQ(dialog().lists().plcAt(0).text(), "x");
 }
@@ -147,7 +148,8 @@ TEST_F(DataItems, PasteDropsTheAddressesThePlcRejects) {
     EXPECT_TRUE(dialog().messagesChanged());
     // The plug-in says why the address went (it has no quiet check that
     // leaves it able to speak afterwards).
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid File type)"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid File type)"}));
 }
 
 TEST_F(DataItems, PastePastTheNumbersLocalsLeaveIsRefused) {
@@ -160,7 +162,8 @@ TEST_F(DataItems, PastePastTheNumbersLocalsLeaveIsRefused) {
     QTest::keyClick(&dialog().plcList(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(plcNumbers(), (std::vector<int>{250}));
     ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(shown().back(), "Error M003: Cannot add a message with message number greater than 256.");
+    EXPECT_EQ(shown().back(),
+              "Error M003: Cannot add a message with message number greater than 256.");
 }
 
 TEST_F(DataItems, CopyFromTheListPastesIntoTheTreeAsALocalMessage) {
@@ -175,7 +178,7 @@ TEST_F(DataItems, CopyFromTheListPastesIntoTheTreeAsALocalMessage) {
     selectLocal(2);  // a message: the paste goes before it
     QTest::keyClick(&dialog().localTree(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(treeTexts(), (std::vector<std::string>{"0:Local Messages", "1:Folder",
-                                                      "2:Copied \xFF", "2:Inside"}));
+                                                     "2:Copied \xFF", "2:Inside"}));
     const TVyMessage& pasted = *dialog().lists().localAt(2).message;
     EXPECT_FALSE(pasted.isPlcMessage());
     EXPECT_EQ(pasted.dataItem1().address(), "N7:9");

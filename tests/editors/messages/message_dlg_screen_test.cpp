@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 
 #include "accessibility_probe.h"
 #include "editors/messages/ins_msg_dlg.h"
@@ -173,7 +174,8 @@ TEST_P(Screens, EveryControlHasTheNameOfItsLabel) {
 
     for (auto role : {QAccessible::Button, QAccessible::EditableText, QAccessible::ComboBox,
                       QAccessible::CheckBox, QAccessible::RadioButton}) {
-        EXPECT_TRUE(kalvo::test::unnamed(tree, role).empty()) << "unnamed controls of role " << role;
+        EXPECT_TRUE(kalvo::test::unnamed(tree, role).empty())
+            << "unnamed controls of role " << role;
     }
 }
 
@@ -223,6 +225,37 @@ TEST_P(Screens, EveryCommandWorksFromTheKeyboard) {
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_FALSE(dialog().pane().isPending());
     EXPECT_EQ(dialog().lists().plcAt(0).text().back(), '\xFD');
+}
+
+// Tab walks each list with its commands, then the pane, then OK.
+TEST_P(Screens, TabVisitsTheListsThenThePane) {
+    openFilled();
+    dialog().localTree().setFocus();
+    std::vector<QWidget*> visited;
+    for (int step = 0;
+         step < 60 && (visited.empty() || visited.front() != QApplication::focusWidget()); ++step) {
+        visited.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    auto place = [&visited](QWidget* widget) {
+        return std::find(visited.begin(), visited.end(), widget) - visited.begin();
+    };
+    const auto tree = place(&dialog().localTree());
+    const auto addFolder = place(button(texts::kAddLocalFolder));
+    const auto list = place(&dialog().plcList());
+    const auto addNext = place(button(texts::kAddNextPlc));
+    const auto number = place(byLabel<QWidget>(texts::kMessageNumber));
+    const auto text = place(&dialog().pane().textField());
+    const auto item1 = place(byLabel<QWidget>(texts::kItem1Address));
+    const auto ok = place(button(texts::kOk));
+    EXPECT_LT(tree, addFolder);
+    EXPECT_LT(addFolder, list);
+    EXPECT_LT(list, addNext);
+    EXPECT_LT(addNext, number);
+    EXPECT_LT(number, text);
+    EXPECT_LT(text, item1);
+    EXPECT_LT(item1, ok);
+    EXPECT_LT(ok, static_cast<long>(visited.size()));
 }
 
 TEST_P(Screens, Pictures) {

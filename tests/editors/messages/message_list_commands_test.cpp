@@ -206,7 +206,7 @@ TEST_F(Commands, TreeAddAndInsertFollowTheSelection) {
     selectLocal(1);
     QTest::mouseClick(button(texts::kInsertFolder), Qt::LeftButton);
     EXPECT_EQ(treeTexts(), (std::vector<std::string>{"0:Local Messages", "1:New", "1:F", "2:G",
-                                                      "3:H", "4:New"}));
+                                                     "3:H", "4:New"}));
     EXPECT_TRUE(dialog().messagesChanged());
 }
 
@@ -232,7 +232,8 @@ TEST_F(Commands, OkPutsThePanelBackNumberedAndCancelAsks) {
 
     ui().queueAnswer(MessageAnswer::No);
     QTest::mouseClick(button(texts::kCancel), Qt::LeftButton);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Do you want to save the changes made to Messages?"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Do you want to save the changes made to Messages?"}));
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
     EXPECT_EQ(panel().messages().size(), 1u);
     EXPECT_FALSE(edited->isChanged());
@@ -319,15 +320,16 @@ TEST_F(Commands, HelpButtonsOpenTheirPages) {
     selectPlcRow(1);
     onNextModal<CInsMsgDlg>([](CInsMsgDlg& ask) {
         for (auto* candidate : ask.findChildren<QPushButton*>()) {
-            if (candidate->text() == texts::kInsertHelp) QTest::mouseClick(candidate, Qt::LeftButton);
+            if (candidate->text() == texts::kInsertHelp)
+                QTest::mouseClick(candidate, Qt::LeftButton);
         }
         ask.reject();
     });
     QTest::mouseClick(button(texts::kInsertPlc), Qt::LeftButton);
     setHelpViewer(nullptr);
     EXPECT_EQ(help.topics, (std::vector<std::string>{std::string(help::kMessages),
-                                                      std::string(help::kAddressFormats),
-                                                      std::string(help::kInsertMessage)}));
+                                                     std::string(help::kAddressFormats),
+                                                     std::string(help::kInsertMessage)}));
     // F1 finds the page of the part with the focus.
     EXPECT_EQ(dialog().property(help::kTopicProperty).toString().toStdString(), help::kMessages);
     EXPECT_EQ(dialog().pane().property(help::kTopicProperty).toString().toStdString(),

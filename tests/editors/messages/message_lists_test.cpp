@@ -1,14 +1,15 @@
 // The numbering, counting and tree rules of Message edit, on the lists alone.
+#include "editors/messages/message_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "common/scripted_interaction.h"
-#include "editors/messages/message_lists.h"
 #include "model/message_markers.h"
-#include "model/project.h"
 #include "model/plc_services.h"
+#include "model/project.h"
 #include "model/project_file.h"
 
 namespace kalvo::editors {
@@ -45,7 +46,7 @@ struct NumberingCase {
     std::vector<int> plc;
     int locals;
     int selectedRow;
-    int next;          // what Add next gives
+    int next;  // what Add next gives
     int highestAllowed;
     int shownCount;
 };
@@ -66,14 +67,14 @@ TEST_P(Numbering, FollowsTheListAndTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     MessageEdit, Numbering,
-    ::testing::Values(
-        NumberingCase{"EmptyListStartsAtOne", {}, 0, -1, 1, 256, 0},
-        NumberingCase{"SixLocalEntriesLeave250", {}, 6, -1, 1, 250, 6},
-        NumberingCase{"GapsCountAsBlankMessages", {1, 2, 10}, 0, -1, 11, 256, 10},
-        NumberingCase{"AfterFiveStepsPastUsedNumbers", {1, 2, 5, 6, 7}, 0, 2, 8, 256, 7},
-        NumberingCase{"AfterFiveIntoTheGap", {1, 2, 5}, 0, 2, 6, 256, 5},
-        NumberingCase{"NothingSelectedFollowsTheLastRow", {3, 9}, 2, -1, 10, 254, 11},
-        NumberingCase{"UnsortedFileComesSorted", {9, 3}, 0, 0, 4, 256, 9}),
+    ::testing::Values(NumberingCase{"EmptyListStartsAtOne", {}, 0, -1, 1, 256, 0},
+                      NumberingCase{"SixLocalEntriesLeave250", {}, 6, -1, 1, 250, 6},
+                      NumberingCase{"GapsCountAsBlankMessages", {1, 2, 10}, 0, -1, 11, 256, 10},
+                      NumberingCase{
+                          "AfterFiveStepsPastUsedNumbers", {1, 2, 5, 6, 7}, 0, 2, 8, 256, 7},
+                      NumberingCase{"AfterFiveIntoTheGap", {1, 2, 5}, 0, 2, 6, 256, 5},
+                      NumberingCase{"NothingSelectedFollowsTheLastRow", {3, 9}, 2, -1, 10, 254, 11},
+                      NumberingCase{"UnsortedFileComesSorted", {9, 3}, 0, 0, 4, 256, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GapCase {
@@ -99,16 +100,15 @@ TEST_P(Gaps, InsertNeedsAFreeNumberBeforeTheRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MessageEdit, Gaps,
-    ::testing::Values(GapCase{"BeforeThreeAfterOne", {1, 3}, 1, true, 1, 3},
-                      GapCase{"BeforeNineAfterFour", {4, 9}, 1, true, 4, 9},
-                      GapCase{"FirstRowFour", {4}, 0, true, 0, 4},
-                      GapCase{"FirstRowTwo", {2}, 0, true, 0, 2},
-                      GapCase{"FirstRowOne", {1, 2}, 0, false, 0, 0},
-                      GapCase{"Consecutive", {1, 2}, 1, false, 0, 0},
-                      GapCase{"NothingSelected", {5}, -1, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MessageEdit, Gaps,
+                         ::testing::Values(GapCase{"BeforeThreeAfterOne", {1, 3}, 1, true, 1, 3},
+                                           GapCase{"BeforeNineAfterFour", {4, 9}, 1, true, 4, 9},
+                                           GapCase{"FirstRowFour", {4}, 0, true, 0, 4},
+                                           GapCase{"FirstRowTwo", {2}, 0, true, 0, 2},
+                                           GapCase{"FirstRowOne", {1, 2}, 0, false, 0, 0},
+                                           GapCase{"Consecutive", {1, 2}, 1, false, 0, 0},
+                                           GapCase{"NothingSelected", {5}, -1, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The tree of the table's cases: root, folders at depths 1 to 3, a message
 // under each, and a message at depth 4.
@@ -142,15 +142,14 @@ TEST_P(TreeAvailability, FollowsDepthAndKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     MessageEdit, TreeAvailability,
-    ::testing::Values(
-        TreeCase{"Root", 0, {true, true, false, false, false, false}},
-        TreeCase{"FolderDepth1", 1, {true, true, true, true, true, false}},
-        TreeCase{"FolderDepth2", 2, {true, true, true, true, true, false}},
-        TreeCase{"FolderDepth3", 3, {false, true, true, true, true, false}},
-        TreeCase{"MessageDepth4", 4, {false, false, false, true, true, true}},
-        TreeCase{"MessageDepth3", 5, {false, false, true, true, true, true}},
-        TreeCase{"MessageDepth1", 6, {false, false, true, true, true, true}},
-        TreeCase{"NothingSelected", -1, {false, false, false, false, false, false}}),
+    ::testing::Values(TreeCase{"Root", 0, {true, true, false, false, false, false}},
+                      TreeCase{"FolderDepth1", 1, {true, true, true, true, true, false}},
+                      TreeCase{"FolderDepth2", 2, {true, true, true, true, true, false}},
+                      TreeCase{"FolderDepth3", 3, {false, true, true, true, true, false}},
+                      TreeCase{"MessageDepth4", 4, {false, false, false, true, true, true}},
+                      TreeCase{"MessageDepth3", 5, {false, false, true, true, true, true}},
+                      TreeCase{"MessageDepth1", 6, {false, false, true, true, true, true}},
+                      TreeCase{"NothingSelected", -1, {false, false, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Any PLC the file names counts as installed; nothing here checks addresses.
@@ -163,8 +162,9 @@ class AnyPlcInstalled : public PlcServices {
 };
 
 TEST(MessageTree, OpensTheLocalFolderFixtureAsStored) {
-    std::ifstream file(std::string(KALVO_TEST_SOURCE_DIR) +
-                       "/tests/model/fixtures/good/local_folders.kvx", std::ios::binary);
+    std::ifstream file(
+        std::string(KALVO_TEST_SOURCE_DIR) + "/tests/model/fixtures/good/local_folders.kvx",
+        std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     AnyPlcInstalled plcs;
@@ -187,13 +187,14 @@ TEST(MessageTree, OpensTheLocalFolderFixtureAsStored) {
 // Levels the tree cannot hold still give every record a place.
 TEST(MessageTree, LevelsWithoutAParentAreBroughtIn) {
     Panel p;
-    p.local(3, false, "deep");    // no parent at depth 2
-    p.local(0, true, "zero");     // below the root
+    p.local(3, false, "deep");  // no parent at depth 2
+    p.local(0, true, "zero");   // below the root
     p.local(2, false, "child");
-    p.local(9, false, "far");     // under a message: its sibling
+    p.local(9, false, "far");  // under a message: its sibling
     MessageLists lists(p.panel);
     std::vector<int> depths;
-    for (int flat = 1; flat < lists.localSize(); ++flat) depths.push_back(lists.localAt(flat).depth);
+    for (int flat = 1; flat < lists.localSize(); ++flat)
+        depths.push_back(lists.localAt(flat).depth);
     EXPECT_EQ(depths, (std::vector<int>{1, 1, 2, 2}));
 }
 
@@ -203,7 +204,7 @@ TEST(MessageTree, AddInsertAndDeleteKeepThePreOrder) {
     p.local(2, false, "a1");
     p.local(1, false, "B");
     MessageLists lists(p.panel);
-    const int added = lists.addChild(1, lists.newRecord(false, false));   // end of A's subtree
+    const int added = lists.addChild(1, lists.newRecord(false, false));  // end of A's subtree
     EXPECT_EQ(added, 3);
     EXPECT_EQ(lists.localAt(added).depth, 2);
     const int inserted = lists.insertBefore(1, lists.newRecord(false, true));
@@ -215,7 +216,8 @@ TEST(MessageTree, AddInsertAndDeleteKeepThePreOrder) {
     ASSERT_TRUE(lists.hasChildren(2));
     lists.removeSubtree(2);
     std::vector<std::string> left;
-    for (int flat = 1; flat < lists.localSize(); ++flat) left.push_back(lists.localAt(flat).message->text());
+    for (int flat = 1; flat < lists.localSize(); ++flat)
+        left.push_back(lists.localAt(flat).message->text());
     EXPECT_EQ(left, (std::vector<std::string>{"New", "B"}));
     lists.removeSubtree(0);
     EXPECT_EQ(lists.localSize(), 3) << "the root stays";

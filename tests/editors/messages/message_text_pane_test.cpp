@@ -1,16 +1,17 @@
 // The text pane of Message edit: the text field's keys and limits, the
 // decimal point, the limits and number checks of accepting an edit, and the
 // question when the selection moves away from a pending edit.
+#include "editors/messages/message_text_pane.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 
 #include "editors/messages/message_preview.h"
-#include "editors/messages/message_text_pane.h"
 #include "editors/messages/message_texts.h"
 #include "editors/messages/parsed_rich_edit.h"
 #include "message_dialog_fixture.h"
@@ -47,8 +48,9 @@ class TextPane : public MessageDialogTest {
         for (auto& [number, text] : messages) addPlc(number, text);
         open();
         dialog().plcList().setFocus();
-        QTest::mouseClick(dialog().plcList().viewport(), Qt::LeftButton, {},
-                          dialog().plcList().visualRect(dialog().plcList().model()->index(0, 0)).center());
+        QTest::mouseClick(
+            dialog().plcList().viewport(), Qt::LeftButton, {},
+            dialog().plcList().visualRect(dialog().plcList().model()->index(0, 0)).center());
         EXPECT_NE(dialog().pane().message(), nullptr);
         CParsedRichEdit& edit = dialog().pane().textField();
         edit.setFocus();
@@ -213,15 +215,15 @@ TEST_P(Limits, AreCheckedMinimumFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MessageText, Limits,
-    ::testing::Values(LimitCase{"MinAboveMax", "10", "5", 0, texts::kMax},
-                      LimitCase{"NegativeMin", "-1", "5", 0, texts::kMin},
-                      LimitCase{"BcdTop", "0", "10000", 0, texts::kMax},
-                      LimitCase{"MinAboveTop", "70000", "70000", 1, texts::kMin},
-                      LimitCase{"BinaryTop", "10", "65535", 1, ""},
-                      LimitCase{"Equal", "5", "5", 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MessageText, Limits,
+                         ::testing::Values(LimitCase{"MinAboveMax", "10", "5", 0, texts::kMax},
+                                           LimitCase{"NegativeMin", "-1", "5", 0, texts::kMin},
+                                           LimitCase{"BcdTop", "0", "10000", 0, texts::kMax},
+                                           LimitCase{"MinAboveTop", "70000", "70000", 1,
+                                                     texts::kMin},
+                                           LimitCase{"BinaryTop", "10", "65535", 1, ""},
+                                           LimitCase{"Equal", "5", "5", 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {
     const char* name;
@@ -256,27 +258,27 @@ TEST_P(NumberChange, IsCheckedAndConfirmed) {
         EXPECT_EQ(number->text(), "7") << "the previous number comes back";
         EXPECT_EQ(QApplication::focusWidget(), number);
     } else {
-        EXPECT_EQ(dialog().plcList().currentIndex().data().toString().left(3), QString(c.typed).rightJustified(3, '0'));
+        EXPECT_EQ(dialog().plcList().currentIndex().data().toString().left(3),
+                  QString(c.typed).rightJustified(3, '0'));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MessageText, NumberChange,
-    ::testing::Values(
-        NumberCase{"Zero", "0", {}, {kM002}, {7, 9}},
-        NumberCase{"Above256", "257", {}, {kM002}, {7, 9}},
-        NumberCase{"AboveWhatLocalsLeave", "253", {}, {kM002}, {7, 9}},
-        NumberCase{"Taken", "9", {}, {kM002}, {7, 9}},
-        NumberCase{"LowerAsksToo", "3", {MessageAnswer::Yes}, {kCaution}, {3, 9}},
-        NumberCase{"HigherYes", "252", {MessageAnswer::Yes}, {kCaution}, {9, 252}},
-        NumberCase{"HigherNo", "12", {MessageAnswer::No}, {kCaution}, {7, 9}}),
+    ::testing::Values(NumberCase{"Zero", "0", {}, {kM002}, {7, 9}},
+                      NumberCase{"Above256", "257", {}, {kM002}, {7, 9}},
+                      NumberCase{"AboveWhatLocalsLeave", "253", {}, {kM002}, {7, 9}},
+                      NumberCase{"Taken", "9", {}, {kM002}, {7, 9}},
+                      NumberCase{"LowerAsksToo", "3", {MessageAnswer::Yes}, {kCaution}, {3, 9}},
+                      NumberCase{"HigherYes", "252", {MessageAnswer::Yes}, {kCaution}, {9, 252}},
+                      NumberCase{"HigherNo", "12", {MessageAnswer::No}, {kCaution}, {7, 9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PendingCase {
     const char* name;
     MessageAnswer answer;
-    const char* storedText;   // message 1 afterwards
-    int currentNumber;        // the current message afterwards
+    const char* storedText;  // message 1 afterwards
+    int currentNumber;       // the current message afterwards
 };
 
 void PrintTo(const PendingCase& c, std::ostream* out) {
@@ -292,8 +294,9 @@ TEST_P(PendingEdit, IsSettledBeforeTheSelectionMoves) {
     QTest::keyClicks(&edit, "!");
     ui().queueAnswer(c.answer);
     selectPlcRow(1);
-    EXPECT_EQ(shown(), (std::vector<std::string>{
-                           "You have made changes to the current message. Do you want to save them?"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{
+                  "You have made changes to the current message. Do you want to save them?"}));
     EXPECT_EQ(dialog().lists().plcAt(0).text(), c.storedText);
     ASSERT_NE(dialog().pane().message(), nullptr);
     EXPECT_EQ(dialog().pane().message()->number(), c.currentNumber);
@@ -301,12 +304,12 @@ TEST_P(PendingEdit, IsSettledBeforeTheSelectionMoves) {
     EXPECT_EQ(dialog().messagesChanged(), c.answer == MessageAnswer::Yes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MessageText, PendingEdit,
-    ::testing::Values(PendingCase{"YesAccepts", MessageAnswer::Yes, "one!", 2},
-                      PendingCase{"NoDiscards", MessageAnswer::No, "one", 2},
-                      PendingCase{"CancelStays", MessageAnswer::Cancel, "one", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MessageText, PendingEdit,
+                         ::testing::Values(PendingCase{"YesAccepts", MessageAnswer::Yes, "one!", 2},
+                                           PendingCase{"NoDiscards", MessageAnswer::No, "one", 2},
+                                           PendingCase{"CancelStays", MessageAnswer::Cancel, "one",
+                                                       1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextPane, OkAcceptsThePendingEditFirst) {
     CParsedRichEdit& edit = editFirst({{1, "one"}});
