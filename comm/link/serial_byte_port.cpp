@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QThread>
@@ -24,13 +25,15 @@ void ensureEventDispatcher() {
 
 // Linux gives serial devices to a group (dialout) rather than to everyone; a
 // user outside it is refused. Qt reports a device in use by another program
-// as a permission error too, so the file's own permissions decide.
+// as a permission error too, so the file's own permissions decide, and a
+// group is named only when joining it would help.
 std::string groupThatMayUse(const QString& device) {
 #if defined(__linux__)
     const QFileInfo file(device);
-    if (file.exists() && !(file.isReadable() && file.isWritable())) {
-        const QString group = file.group();
-        return group.isEmpty() ? std::string("dialout") : group.toStdString();
+    const auto groupUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    if (file.exists() && !(file.isReadable() && file.isWritable()) &&
+        (file.permissions() & groupUse) == groupUse) {
+        return file.group().toStdString();
     }
 #else
     (void)device;
