@@ -14,6 +14,7 @@
 #include "host_texts.h"
 #include "plugin_exports.h"
 #include "plugin_library.h"
+#include "quiet_address_check.h"
 
 namespace kalvo {
 namespace {
@@ -64,7 +65,7 @@ bool TVyPlcManager::validate(AddressDescriptor& descriptor, const std::string& t
                              std::int32_t access, std::int32_t dataType) {
     auto validatePlc = isLoaded() ? library_->function<ValidatePlcFn>(PLC_SYM_VALIDATE) : nullptr;
     if (!validatePlc) {
-        ui_.showError(host_texts::kValidateMissing, MessageIcon::None);
+        tell(host_texts::kValidateMissing, MessageIcon::None);
         return false;
     }
     const std::size_t encodedLength = encodedLengthOf(details());
@@ -85,16 +86,20 @@ bool TVyPlcManager::validate(AddressDescriptor& descriptor, const std::string& t
     return false;
 }
 
+void TVyPlcManager::tell(const std::string& text, MessageIcon icon) {
+    if (!QuietAddressCheck::active()) ui_.showError(text, icon);
+}
+
 bool TVyPlcManager::hostAccepts(const PLC_ADDRESS_INFO& info, std::int32_t access) {
     if (info.bitAddress == 1) {
-        ui_.showError(host_texts::kDiscreteNotAllowed, MessageIcon::Stop);
+        tell(host_texts::kDiscreteNotAllowed, MessageIcon::Stop);
         return false;
     }
     const bool accessMatches = (access == PLC_ACCESS_READ_ONLY || access == PLC_ACCESS_WRITE_ONLY)
                                    ? (info.readOnly == 0 || info.readOnly == access)
                                    : info.readOnly == 0;
     if (!accessMatches) {
-        ui_.showError(host_texts::kInvalidAccessType, MessageIcon::Stop);
+        tell(host_texts::kInvalidAccessType, MessageIcon::Stop);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/user_interaction.h"
 #include "model/address_descriptor.h"
 #include "model/project_plc.h"
 #include "plcapi/plcapi.h"
@@ -58,6 +59,8 @@ class TVyPlcManager {
 
   private:
     bool hostAccepts(const PLC_ADDRESS_INFO& info, std::int32_t access);
+    // The host's own address messages, held back during a quiet check.
+    void tell(const std::string& text, MessageIcon icon);
     bool runDialog(const std::string& path);
 };
 

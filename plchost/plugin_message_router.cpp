@@ -5,6 +5,7 @@
 #include "dexmor/dexmor.h"
 #include "message_style.h"
 #include "plugin_library.h"
+#include "quiet_address_check.h"
 
 namespace kalvo {
 
@@ -30,7 +31,9 @@ PluginMessageRouter::~PluginMessageRouter() {
 
 int PluginMessageRouter::forward(void* context, const char* text, unsigned style) {
     auto* router = static_cast<PluginMessageRouter*>(context);
-    return static_cast<int>(router->ui_.show(messageFromStyle(text, style)));
+    const Message message = messageFromStyle(text, style);
+    if (QuietAddressCheck::active()) return static_cast<int>(defaultAnswer(message));
+    return static_cast<int>(router->ui_.show(message));
 }
 
 }  // namespace kalvo

@@ -28,8 +28,14 @@ FieldText splitFieldText(const std::string& text);
 bool storeAddress(const AddressField& field, TVyTag& record, std::int32_t access,
                   std::int32_t valueKind);
 
-// The same for a field text that is not in a widget (a pasted record).
+// The same for a field text that is not in a widget.
 bool storeFieldText(const std::string& fieldText, bool keepText, TVyTag& record,
                     std::int32_t access, std::int32_t valueKind);
+
+// A pasted record's address: checked again as it stands, without a word to
+// the user, and emptied (address and tag name) when the project's PLC does
+// not take it. Nothing unchecked survives a paste from another project.
+void keepPastedAddressOrClear(TVyTag& record, bool keepText, std::int32_t access,
+                              std::int32_t valueKind);
 
 }  // namespace kalvo::editors

@@ -31,15 +31,6 @@ void refuseAddresses(UserInteraction& ui) {
     ui.show({texts::kT001, MessageIcon::Information, MessageButtons::Ok, {}, {}});
 }
 
-// A pasted address the project's PLC does not take is left empty.
-void keepOrClear(TVyTag& record, bool keepText, std::int32_t access) {
-    const std::string field = record.tagName() + '\t' + record.address();
-    if (!storeFieldText(field, keepText, record, access, record.valueKind())) {
-        record.setAddressText({});
-        record.setTagName({});
-    }
-}
-
 }  // namespace
 
 bool CMessageDlg::addPlcRecord(MessageLists::Record record, int number) {
@@ -125,15 +116,18 @@ std::optional<TVyMessage> CMessageDlg::pastedRecord() {
     const bool keepText = working_->tagNameMode();
     if (pasted->dataItem1Present()) {
         TVyReadWriteTag& item1 = pasted->dataItem1();
-        keepOrClear(item1, keepText, item1.options().accessType);
+        keepPastedAddressOrClear(item1, keepText, item1.options().accessType, item1.valueKind());
         if (item1.options().plcControlledDecimalPoint) {
-            keepOrClear(item1.decimalPointAddress(), keepText, access_type::ReadOnly);
+            keepPastedAddressOrClear(item1.decimalPointAddress(), keepText, access_type::ReadOnly,
+                                     item1.decimalPointAddress().valueKind());
         }
     }
     if (pasted->dataItem2Present())
-        keepOrClear(pasted->dataItem2(), keepText, access_type::ReadOnly);
+        keepPastedAddressOrClear(pasted->dataItem2(), keepText, access_type::ReadOnly,
+                                 pasted->dataItem2().valueKind());
     if (pasted->dataItem3Present())
-        keepOrClear(pasted->dataItem3(), keepText, access_type::ReadOnly);
+        keepPastedAddressOrClear(pasted->dataItem3(), keepText, access_type::ReadOnly,
+                                 pasted->dataItem3().valueKind());
     return pasted;
 }
 

@@ -14,15 +14,6 @@ QString format() {
     return QString::fromLatin1(kSetPointClipboardFormat);
 }
 
-// An address the current PLC refuses is dropped rather than kept unchecked;
-// the item keeps its data type, range and decimal point.
-void keepOrClear(TVyTag& record, std::int32_t access, std::int32_t valueKind, bool keepText) {
-    const std::string fieldText = record.tagName() + '\t' + record.address();
-    if (storeFieldText(fieldText, keepText, record, access, valueKind)) return;
-    record.setAddressText({});
-    record.setTagName({});
-}
-
 }  // namespace
 
 void copySetPoint(const TVyMessage& message) {
@@ -55,10 +46,10 @@ void fitPastedSetPoint(TVyMessage& message, bool keepText) {
     const std::int32_t access = item.options().accessType == access_type::ReadOnly
                                     ? access_type::ReadOnly
                                     : access_type::ReadWrite;
-    keepOrClear(item, access, item.valueKind(), keepText);
+    keepPastedAddressOrClear(item, keepText, access, item.valueKind());
     if (item.options().plcControlledDecimalPoint)
-        keepOrClear(item.decimalPointAddress(), access_type::ReadWrite, value_kind::BcdWord,
-                    keepText);
+        keepPastedAddressOrClear(item.decimalPointAddress(), keepText, access_type::ReadWrite,
+                                 value_kind::BcdWord);
     if (message.text().size() > kTextLength) message.setText(message.text().substr(0, kTextLength));
     message.setPlcMessage(true);
     message.setSetPointValue(true);

@@ -11,6 +11,7 @@
 #include "plchost/message_style.h"
 #include "plchost/plc_manager.h"
 #include "plchost/plugin_library.h"
+#include "plchost/quiet_address_check.h"
 
 namespace kalvo {
 namespace {
@@ -86,6 +87,30 @@ TEST(PluginMessageRouter, APlugInSilencedOnceStaysSilentThroughTheHost) {
     EXPECT_FALSE(plc.validate(descriptor, "B3:1/2", 0, 1));
     EXPECT_EQ(hostUi().texts(),
               std::vector<std::string>{"Error Z007: Discrete addresses are not allowed here."});
+}
+
+TEST(QuietAddressCheck, HoldsBackEveryAddressMessageOnlyWhileItLasts) {
+    test::InstallFolder folder;
+    folder.copyPlugin("Orvane", "Quiet" + InstallPaths::pluginSuffix());
+    TVyPlcManager2 plc(folder.pluginDir() + "Quiet", hostUi());
+    ASSERT_TRUE(plc.isLoaded());
+    AddressDescriptor descriptor;
+    // The plug-in's own message and one of the host's screens.
+    const char* refused[] = {"N8:0", "B3:1/2"};
+
+    hostUi().clear();
+    {
+        const QuietAddressCheck quiet;
+        const QuietAddressCheck nested;
+        for (const char* text : refused) EXPECT_FALSE(plc.validate(descriptor, text, 0, 1)) << text;
+    }
+    EXPECT_TRUE(hostUi().texts().empty());
+
+    // Afterwards the same plug-in speaks again, unlike after its silent export.
+    for (const char* text : refused) EXPECT_FALSE(plc.validate(descriptor, text, 0, 1)) << text;
+    EXPECT_EQ(hostUi().texts(),
+              (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid file number)",
+                                        "Error Z007: Discrete addresses are not allowed here."}));
 }
 
 }  // namespace

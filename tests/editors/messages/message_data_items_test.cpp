@@ -146,8 +146,10 @@ TEST_F(DataItems, PasteDropsTheAddressesThePlcRejects) {
     EXPECT_EQ(pasted.dataItem2().valueKind(), value_kind::BinaryWord);
     EXPECT_EQ(dialog().pane().message(), &pasted);
     EXPECT_TRUE(dialog().messagesChanged());
-    // The plug-in says why the address went (it has no quiet check that
-    // leaves it able to speak afterwards).
+    // The address goes without a word, and the plug-in still speaks after.
+    EXPECT_TRUE(shown().empty());
+    TVyTag typed(project_.get());
+    EXPECT_FALSE(typed.assignAddress("D,5,12,0", access_type::ReadOnly, false));
     EXPECT_EQ(shown(),
               (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid File type)"}));
 }
