@@ -1,0 +1,152 @@
+#include "app/document/document_windows.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "app/document/child_frame.h"
+#include "app/document/kalvo_doc.h"
+#include "app/frame/main_frame.h"
+
+namespace kalvo::app {
+
+struct DocumentWindows::Entry {
+    std::unique_ptr<CKalvoDoc> document;
+    std::vector<CChildFrame*> frames;
+    // Asked already: its windows close without asking again.
+    bool closing = false;
+};
+
+namespace {
+
+// Two spellings of one file name the same project.
+QString samePathKey(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+}  // namespace
+
+DocumentWindows::DocumentWindows(AppServices& services, PanelCommands& commands,
+                                 ProjectViewFactory views, CMainFrame& frame)
+    : services_(services), commands_(commands), views_(std::move(views)), frame_(frame) {}
+
+DocumentWindows::~DocumentWindows() {
+    // The windows go with the main window; they must not call back here.
+    for (auto& entry : entries_) {
+        for (CChildFrame* child : entry->frames) child->disconnect(this);
+    }
+}
+
+CChildFrame* DocumentWindows::newDocument(const std::string& path) {
+    auto entry = std::make_unique<Entry>();
+    entry->document = std::make_unique<CKalvoDoc>(services_);
+    Entry& added = *entries_.emplace_back(std::move(entry));
+    CChildFrame* child = createWindow(added);
+    if (child->view()) child->view()->initialUpdate();
+    added.document->setFile(path);
+    return child;
+}
+
+CChildFrame* DocumentWindows::openDocument(const std::string& path) {
+    if (Entry* open = findOpen(path)) {
+        CChildFrame* child = open->frames.front();
+        frame_.activateProjectWindow(child);
+        return child;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->document = std::make_unique<CKalvoDoc>(services_);
+    if (!entry->document->open(path)) return nullptr;
+    Entry& added = *entries_.emplace_back(std::move(entry));
+    CChildFrame* child = createWindow(added);
+    if (child->view()) child->view()->initialUpdate();
+    return child;
+}
+
+CChildFrame* DocumentWindows::newWindow(CKalvoDoc& document) {
+    Entry* entry = find(document);
+    if (!entry) return nullptr;
+    CChildFrame* child = createWindow(*entry);
+    if (child->view()) child->view()->initialUpdate();
+    return child;
+}
+
+CChildFrame* DocumentWindows::createWindow(Entry& entry) {
+    auto* child = new CChildFrame(*entry.document, commands_, views_);
+    entry.frames.push_back(child);
+    child->setCloseCheck([this, child] { return mayClose(child); });
+    connect(child, &QObject::destroyed, this, [this, child] { windowGone(child); });
+    frame_.addProjectWindow(child);
+    return child;
+}
+
+bool DocumentWindows::mayClose(const CChildFrame* frame) {
+    if (closingConfirmed_) return true;
+    for (auto& entry : entries_) {
+        const auto& frames = entry->frames;
+        if (std::find(frames.begin(), frames.end(), frame) == frames.end()) continue;
+        // Only the document's last window asks.
+        return entry->closing || frames.size() > 1 || entry->document->saveModified();
+    }
+    return true;
+}
+
+void DocumentWindows::windowGone(CChildFrame* frame) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        auto& frames = (*it)->frames;
+        if (std::erase(frames, frame) == 0) continue;
+        if (frames.empty()) entries_.erase(it);
+        return;
+    }
+}
+
+bool DocumentWindows::closeDocument(CKalvoDoc& document) {
+    Entry* entry = find(document);
+    if (!entry || !entry->document->saveModified()) return false;
+    entry->closing = true;
+    // Closing the last window ends the entry, so work on a copy of the list.
+    const std::vector<CChildFrame*> frames = entry->frames;
+    for (CChildFrame* frame : frames) frame->close();
+    return true;
+}
+
+DocumentWindows::Entry* DocumentWindows::find(const CKalvoDoc& document) {
+    for (auto& entry : entries_) {
+        if (entry->document.get() == &document) return entry.get();
+    }
+    return nullptr;
+}
+
+bool DocumentWindows::saveAllModified() {
+    for (auto& entry : entries_) {
+        if (!entry->document->saveModified()) return false;
+    }
+    closingConfirmed_ = true;
+    return true;
+}
+
+DocumentWindows::Entry* DocumentWindows::findOpen(const std::string& path) {
+    const QString key = samePathKey(path);
+    for (auto& entry : entries_) {
+        if (!entry->document->pathName().empty() &&
+            samePathKey(entry->document->pathName()) == key) {
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<CKalvoDoc*> DocumentWindows::documents() const {
+    std::vector<CKalvoDoc*> list;
+    for (const auto& entry : entries_) list.push_back(entry->document.get());
+    return list;
+}
+
+std::vector<CChildFrame*> DocumentWindows::windows(const CKalvoDoc& document) const {
+    for (const auto& entry : entries_) {
+        if (entry->document.get() == &document) return entry->frames;
+    }
+    return {};
+}
+
+}  // namespace kalvo::app

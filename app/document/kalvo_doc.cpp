@@ -1,0 +1,113 @@
+#include "app/document/kalvo_doc.h"
+
+#include "app/app_services.h"
+#include "app/app_texts.h"
+#include "app/interaction/program_text.h"
+#include "app/startup/recent_files.h"
+#include "app/startup/working_folder.h"
+#include "common/user_interaction.h"
+
+namespace kalvo::app {
+namespace {
+
+std::string fileNamePart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace
+
+CKalvoDoc::CKalvoDoc(AppServices& services, QObject* parent)
+    : QObject(parent), services_(services), document_(services.ui, &services.plc, &services.tagMaps) {}
+
+CKalvoDoc::~CKalvoDoc() = default;
+
+QString CKalvoDoc::title() const { return programText(fileNamePart(pathName_)); }
+
+void CKalvoDoc::setModified(bool modified) {
+    const bool was = document_.isModified();
+    document_.setModified(modified);
+    if (was != modified) emit modifiedChanged(modified);
+}
+
+void CKalvoDoc::markModified() {
+    document_.setModified(true);
+    emit modifiedChanged(true);
+}
+
+bool CKalvoDoc::open(const std::string& path) {
+    if (!document_.open(path)) return false;
+    pathName_ = path;
+    services_.recentFiles.add(path);
+    emit titleChanged();
+    emit modifiedChanged(false);
+    return true;
+}
+
+bool CKalvoDoc::setFile(const std::string& path) {
+    pathName_ = path;
+    services_.recentFiles.add(path);
+    emit titleChanged();
+    return saveTo(path);
+}
+
+bool CKalvoDoc::save() {
+    if (pathName_.empty()) return saveAs();
+    return saveTo(pathName_);
+}
+
+bool CKalvoDoc::saveAs() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = app_texts::kSaveAsTitle;
+    choice.filter = app_texts::kDocumentFilter;
+    choice.defaultExtension = app_texts::kDocumentExtension;
+    choice.initialPath = pathName_;
+    const auto path = services_.ui.chooseFile(choice);
+    if (!path) return false;
+    if (!saveTo(*path)) return false;
+    pathName_ = *path;
+    services_.recentFiles.add(*path);
+    // The folder last used is where the next dialog starts.
+    WorkingFolder::enterFolderOf(*path);
+    emit titleChanged();
+    return true;
+}
+
+bool CKalvoDoc::saveTo(const std::string& path) {
+    const bool saved = document_.save(path);
+    if (saved) {
+        services_.recentFiles.add(path);
+        emit modifiedChanged(false);
+    }
+    return saved;
+}
+
+bool CKalvoDoc::saveModified() {
+    if (!isModified()) return true;
+    const QString question = QString(app_texts::kSaveChangesQuestion).arg(title());
+    const MessageAnswer answer = services_.ui.show(Message{question.toStdString(),
+                                                           MessageIcon::Exclamation,
+                                                           MessageButtons::YesNoCancel,
+                                                           {},
+                                                           {}});
+    switch (answer) {
+        case MessageAnswer::Yes:
+            // A save that failed has said why; the edits stay open.
+            return save();
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CKalvoDoc::exportConfiguration() { return document_.exportConfiguration(); }
+
+void CKalvoDoc::replaceProject(std::shared_ptr<TVyProject> project) {
+    document_.setProject(std::move(project));
+    emit projectReplaced();
+    markModified();
+}
+
+}  // namespace kalvo::app

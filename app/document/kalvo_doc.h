@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "model/project_document.h"
+
+namespace kalvo {
+class TVyProject;
+}
+
+namespace kalvo::app {
+
+struct AppServices;
+
+// One open project as the windows see it: the model's document with its
+// path, title and modified flag, the recent-file list, and the questions and
+// file choices of Save As and Close.
+class CKalvoDoc : public QObject {
+    Q_OBJECT
+  public:
+    explicit CKalvoDoc(AppServices& services, QObject* parent = nullptr);
+    ~CKalvoDoc() override;
+
+    ProjectDocument& model() { return document_; }
+    const std::shared_ptr<TVyProject>& project() const { return document_.project(); }
+    const std::string& pathName() const { return pathName_; }
+    // The file name without its folder.
+    QString title() const;
+    bool isModified() const { return document_.isModified(); }
+    void setModified(bool modified);
+    // An edit was made (the screen reports it): modified, captions updated.
+    void markModified();
+
+    // File Open of `path`; on success the file heads the recent list.
+    bool open(const std::string& path);
+    // Set File after File New: `path` becomes the document's file, heads the
+    // recent list and is written at once.
+    bool setFile(const std::string& path);
+    // Save to the document's file (Save As when it has none).
+    bool save();
+    bool saveAs();
+    // The close question for a modified project. True when the document may
+    // close: saved, or the user chose not to. A failed save keeps it open.
+    bool saveModified();
+    bool exportConfiguration();
+    // Read from Panel: `project` takes the place of the document's project
+    // and the document counts as modified.
+    void replaceProject(std::shared_ptr<TVyProject> project);
+
+  signals:
+    void modifiedChanged(bool modified);
+    void titleChanged();
+    void projectReplaced();
+
+  private:
+    bool saveTo(const std::string& path);
+
+    AppServices& services_;
+    ProjectDocument document_;
+    std::string pathName_;
+};
+
+}  // namespace kalvo::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kalvo::editors {
+class MainScreenHost;
+}
+
+namespace kalvo::app {
+
+class CKalvoDoc;
+
+// The screen a project window shows (the main configuration screen), as the
+// window drives it. Kept apart from the screen's class so the windows build
+// and test on their own.
+class ProjectView {
+  public:
+    virtual ~ProjectView() = default;
+    virtual QWidget* widget() = 0;
+    // Once, when the window opens.
+    virtual void initialUpdate() = 0;
+    // The document's project was replaced or changed outside the screen.
+    virtual void refreshFromProject() = 0;
+    virtual void importConfiguration() = 0;
+};
+
+// Makes the screen of a new project window; null while the program is built
+// without one.
+using ProjectViewFactory = std::function<std::unique_ptr<ProjectView>(
+    CKalvoDoc& document, editors::MainScreenHost& host, QWidget* parent)>;
+
+}  // namespace kalvo::app

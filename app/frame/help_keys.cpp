@@ -1,0 +1,105 @@
+#include "app/frame/help_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "app/app_texts.h"
+#include "common/help_topics.h"
+#include "common/help_viewer.h"
+
+namespace kalvo::app {
+namespace {
+
+constexpr int kStatusMilliseconds = 5000;
+
+}  // namespace
+
+bool helpAvailable() { return helpViewer() != nullptr; }
+
+std::string helpTopicFor(const QWidget* widget) {
+    for (const QWidget* at = widget; at; at = at->parentWidget()) {
+        const QVariant topic = at->property(help::kTopicProperty);
+        if (topic.isValid() && !topic.toString().isEmpty()) return topic.toString().toStdString();
+    }
+    return std::string(help::kContents);
+}
+
+void setUpHelp(QWidget* window, QAbstractButton* button, std::string_view topic) {
+    const QString page = QString::fromLatin1(topic.data(), static_cast<qsizetype>(topic.size()));
+    window->setProperty(help::kTopicProperty, page);
+    if (!button) return;
+    if (!helpAvailable()) {
+        button->setEnabled(false);
+        button->setToolTip(app_texts::kHelpNotAvailable);
+        return;
+    }
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [page] { showHelpTopic(page.toStdString()); });
+}
+
+HelpKeys::HelpKeys(QStatusBar* statusBar, QObject* parent) : QObject(parent), statusBar_(statusBar) {
+    qApp->installEventFilter(this);
+}
+
+HelpKeys::~HelpKeys() {
+    qApp->removeEventFilter(this);
+    stopHelpOnClick();
+}
+
+bool HelpKeys::notAvailable() {
+    if (helpAvailable()) return false;
+    if (statusBar_) statusBar_->showMessage(app_texts::kHelpNotAvailable, kStatusMilliseconds);
+    return true;
+}
+
+void HelpKeys::helpOnFocus() {
+    if (notAvailable()) return;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    showHelpTopic(helpTopicFor(target));
+}
+
+void HelpKeys::startHelpOnClick() {
+    if (notAvailable() || waitingForClick_) return;
+    waitingForClick_ = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+void HelpKeys::stopHelpOnClick() {
+    if (!waitingForClick_) return;
+    waitingForClick_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+bool HelpKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (waitingForClick_ && key->key() == Qt::Key_Escape) {
+            stopHelpOnClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) {
+            if (key->modifiers() == Qt::ShiftModifier) {
+                startHelpOnClick();
+            } else if (key->modifiers() == Qt::NoModifier) {
+                helpOnFocus();
+            }
+            return true;
+        }
+    }
+    if (waitingForClick_ && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QWidget* clicked = QApplication::widgetAt(mouse->globalPosition().toPoint());
+        if (!clicked) clicked = qobject_cast<QWidget*>(watched);
+        stopHelpOnClick();
+        showHelpTopic(helpTopicFor(clicked));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kalvo::app

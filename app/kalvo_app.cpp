@@ -1,0 +1,184 @@
+#include "app/kalvo_app.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "app/app_services.h"
+#include "app/app_texts.h"
+#include "app/document/child_frame.h"
+#include "app/document/document_windows.h"
+#include "app/frame/about_dialog.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/splash_window.h"
+#include "app/interaction/gui_interaction.h"
+#include "app/startup/command_line.h"
+#include "app/startup/recent_files.h"
+#include "app/startup/window_placement.h"
+#include "app/startup/working_folder.h"
+#include "app/transfer/panel_commands.h"
+#include "common/install_paths.h"
+#include "common/settings_store.h"
+#include "common/user_interaction.h"
+#include "editors/factory/standard_editor_factory.h"
+#include "panelsim/sim_registration.h"
+#include "plchost/driver_discovery.h"
+#include "plchost/model_plc_services.h"
+#include "plchost/plugin_message_router.h"
+#include "tagmap/korvo_tag_map_services.h"
+
+#ifdef KALVO_HAVE_MAIN_SCREEN
+#include "app/document/main_screen_view.h"
+#endif
+
+namespace kalvo::app {
+
+CKalvoApp::CKalvoApp(std::vector<std::string> parameters, Options options)
+    : parameters_(std::move(parameters)), options_(std::move(options)) {}
+
+CKalvoApp::~CKalvoApp() {
+    // Project windows first: their screens use the documents and services.
+    mainFrame_.reset();
+    documents_.reset();
+}
+
+const DriverCatalog& CKalvoApp::drivers() const { return discovery_->catalog(); }
+
+QPrinter& CKalvoApp::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
+void CKalvoApp::startServices() {
+    if (options_.ui) {
+        ui_ = options_.ui;
+    } else {
+        ownUi_ = std::make_unique<GuiInteraction>();
+        ui_ = ownUi_.get();
+    }
+    router_ = std::make_unique<PluginMessageRouter>(*ui_);
+    // The plug-ins are looked for while the rest starts; the first window
+    // that needs the list waits for it.
+    discovery_ = std::make_unique<DriverDiscovery>(InstallPaths::pluginDir());
+    plc_ = std::make_unique<ModelPlcServices>(
+        [this]() -> const DriverCatalog& { return drivers(); }, *ui_);
+#ifdef KALVO_HAVE_MAIN_SCREEN
+    conversionPrompt_ = mainScreenConversionPrompt(*ui_, &promptParent_);
+#endif
+    tagMaps_ = std::make_unique<KorvoTagMapServices>(*ui_, conversionPrompt_.get());
+    editors::EditorFactory* editors = options_.editors;
+    if (!editors) {
+        ownEditors_ = std::make_unique<editors::StandardEditorFactory>();
+        editors = ownEditors_.get();
+    }
+    recentFiles_ = std::make_unique<RecentFiles>();
+    services_ = std::make_unique<AppServices>(AppServices{
+        *ui_,
+        [this]() -> const DriverCatalog& { return drivers(); },
+        *plc_,
+        *tagMaps_,
+        *editors,
+        *recentFiles_,
+        linkSpeed_,
+        [this]() -> QPrinter& { return printer(); },
+    });
+    panel_ = std::make_unique<PanelCommands>(*services_);
+    sim_port::registerSim();
+}
+
+bool CKalvoApp::initInstance() {
+    startServices();
+
+    SplashWindow* splash = nullptr;
+    if (options_.splash) {
+        splash = new SplashWindow;
+        connect(splash, &SplashWindow::finished, this, &CKalvoApp::mainWindowStartup);
+        splash->start();
+    }
+
+    ProjectViewFactory views;
+    if (options_.views) {
+        views = *options_.views;
+    } else {
+#ifdef KALVO_HAVE_MAIN_SCREEN
+        views = mainScreenViews(*services_);
+#endif
+    }
+#ifdef KALVO_HAVE_MAIN_SCREEN
+    panel_->setScreens(mainScreenPanelScreens(*ui_));
+#endif
+    mainFrame_ = std::make_unique<CMainFrame>(*this, *services_);
+    if (ownUi_) ownUi_->setFallbackParent(mainFrame_.get());
+    promptParent_ = mainFrame_.get();
+    panel_->setParentWindow(mainFrame_.get());
+    documents_ = std::make_unique<DocumentWindows>(*services_, *panel_, views, *mainFrame_);
+
+    CCommandLineInfoEx commandLine;
+    commandLine.parse(parameters_);
+    linkSpeed_ = commandLine.speed();
+    services_->linkSpeed = linkSpeed_;
+
+    // Before the first file dialog, so it starts in the remembered folder
+    // (the Project folder on the first run).
+    WorkingFolder::enter();
+    if (!splash) mainWindowStartup();
+    fileNew();
+    return true;
+}
+
+void CKalvoApp::mainWindowStartup() {
+    mainFrame_->restorePlacement(WindowPlacement::load(UserSettings()));
+    mainFrame_->showWelcome();
+}
+
+void CKalvoApp::fileNew() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = app_texts::kCreateProjectTitle;
+    choice.filter = app_texts::kDocumentFilter;
+    choice.defaultExtension = app_texts::kDocumentExtension;
+    const auto path = ui_->chooseFile(choice);
+    if (!path) return;
+    newProjectPath_ = *path;
+    WorkingFolder::enterFolderOf(*path);
+    documents_->newDocument(newProjectPath_);
+}
+
+void CKalvoApp::fileOpen() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Open;
+    choice.title = app_texts::kOpenTitle;
+    choice.filter = app_texts::kDocumentFilter;
+    const auto path = ui_->chooseFile(choice);
+    if (!path) return;
+    WorkingFolder::enterFolderOf(*path);
+    documents_->openDocument(*path);
+}
+
+void CKalvoApp::openRecent(const std::string& path) {
+    if (documents_->openDocument(path)) return;
+    // A file that is gone leaves the list; one that would not open stays.
+    if (!QFileInfo::exists(QString::fromStdString(path))) recentFiles_->remove(path);
+}
+
+void CKalvoApp::newWindow(CChildFrame& active) { documents_->newWindow(active.document()); }
+
+void CKalvoApp::closeDocument(CChildFrame& active) {
+    documents_->closeDocument(active.document());
+}
+
+bool CKalvoApp::saveAllModified() { return documents_->saveAllModified(); }
+
+void CKalvoApp::about() {
+    CAboutDlg dialog(mainFrame_.get());
+    dialog.exec();
+}
+
+void CKalvoApp::clearMemory() { panel_->clearMemory(); }
+
+void CKalvoApp::information() { panel_->information(); }
+
+void CKalvoApp::upgradeFirmware(CChildFrame* active) {
+    panel_->upgradeFirmware(active ? &active->document() : nullptr);
+}
+
+}  // namespace kalvo::app

@@ -1,0 +1,86 @@
+#include "app_test_support.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/install_paths.h"
+#include "gui_application.h"
+#include "model/project.h"
+#include "model/project_document.h"
+#include "sequence_projects.h"
+
+namespace kalvo::test {
+
+void AppTest::SetUp() {
+    guiApplication();
+    ASSERT_TRUE(work_.isValid());
+    ASSERT_TRUE(config_.isValid());
+    qputenv("KALVO_CONFIG_DIR", config_.path().toLocal8Bit());
+    InstallPaths::setOverride(KALVO_TEST_STAGE_DIR);
+    previousFolder_ = QDir::currentPath();
+    QDir::setCurrent(work_.path());
+}
+
+void AppTest::TearDown() {
+    QDir::setCurrent(previousFolder_);
+}
+
+std::string AppTest::workPath(const std::string& name) const {
+    return QDir(work_.path()).filePath(QString::fromStdString(name)).toStdString();
+}
+
+std::string AppTest::configPath(const std::string& name) const {
+    return QDir(config_.path()).filePath(QString::fromStdString(name)).toStdString();
+}
+
+RunningApp::RunningApp(ScriptedInteraction& ui, std::vector<std::string> parameters) {
+    app::CKalvoApp::Options options;
+    options.splash = false;
+    options.ui = &ui;
+    app_ = std::make_unique<app::CKalvoApp>(std::move(parameters), options);
+    app_->initInstance();
+}
+
+RunningApp::~RunningApp() {
+    // What the program leaves behind goes before the next test's program.
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
+    return QTest::qWaitFor(done, milliseconds);
+}
+
+void saveTypicalProject(const std::string& path, PANEL_TYPE model, const std::string& plugin) {
+    TestProjects projects(stageDir());
+    ProjectDocument document(projects.ui(), &projects.services());
+    document.setProject(projects.typicalProject(model, testPlc(plugin)));
+    ASSERT_TRUE(document.save(path));
+}
+
+std::string plantMapPath() { return std::string(KALVO_TEST_SOURCE_DIR) + "/tests/model/fixtures/good/plant.map"; }
+
+void saveTagNameProject(const std::string& path, const std::string& mapPath) {
+    std::ifstream in(std::string(KALVO_TEST_SOURCE_DIR) +
+                         "/tests/model/fixtures/good/tag_name_mode.kvx",
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = bytes.str();
+    const std::string stored = "C:\\Kalvo\\Project\\plant.map";
+    const auto at = text.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, stored.size(), mapPath);
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string shownTexts(const ScriptedInteraction& ui) {
+    std::string all;
+    for (const std::string& text : ui.texts()) all += "[" + text + "]\n";
+    return all;
+}
+
+}  // namespace kalvo::test

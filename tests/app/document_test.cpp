@@ -1,0 +1,194 @@
+// Project documents as the user reaches them: Open (with the tag-map file of
+// a Korvo project), Save As, the save question, a save that fails, and
+// Export.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/document/child_frame.h"
+#include "app/document/document_windows.h"
+#include "app/document/kalvo_doc.h"
+#include "app/frame/main_frame.h"
+#include "app/startup/recent_files.h"
+#include "app_test_support.h"
+#include "model/project.h"
+
+namespace kalvo::test {
+namespace {
+
+using app::CChildFrame;
+using app::CMainFrame;
+
+constexpr char kZ002[] = "Error Z002: You are trying to read from an invalid file";
+
+class DocumentTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app_ = std::make_unique<RunningApp>(ui_);  // "Create Project" cancelled
+        ui_.clear();
+    }
+    void TearDown() override {
+        app_.reset();
+        AppTest::TearDown();
+    }
+    CMainFrame& frame() { return *(*app_)->mainFrame(); }
+    // File Open of `path` through the menu.
+    void openThroughMenu(const std::string& path) {
+        ui_.queueFile(path);
+        frame().actions().fileOpen->trigger();
+    }
+
+    ScriptedInteraction ui_;
+    std::unique_ptr<RunningApp> app_;
+};
+
+TEST_F(DocumentTest, AnInvalidFileIsRefusedWithZ002Once) {
+    const std::string path = workPath("broken.kvx");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a project\r\n");
+    file.close();
+    openThroughMenu(path);
+    EXPECT_EQ(ui_.texts(), std::vector<std::string>{kZ002});
+    EXPECT_TRUE(frame().projectWindows().empty());
+    EXPECT_NE(frame().welcomeWindow(), nullptr);
+}
+
+TEST_F(DocumentTest, OpenShowsTheProjectUnmodifiedAndASecondOpenOnlyActivatesIt) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyQuad, "Orvane");
+    openThroughMenu(path);
+    ASSERT_EQ(frame().projectWindows().size(), 1u);
+    CChildFrame* child = frame().projectWindows().front();
+    EXPECT_FALSE(child->document().isModified());
+    EXPECT_EQ(child->document().project()->currentPanel()->model(), panel_model::VyQuad);
+    EXPECT_EQ((*app_)->recentFiles().paths().front(), path);
+    // The dialog's folder becomes the working folder.
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(work_.path()).canonicalFilePath());
+
+    openThroughMenu(workPath("./plant.kvx"));
+    EXPECT_EQ(frame().projectWindows().size(), 1u);
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+TEST_F(DocumentTest, SaveAsWritesTheNewFileAndRenamesTheWindow) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyDuo, "Pellix");
+    openThroughMenu(path);
+    CChildFrame* child = frame().projectWindows().front();
+    child->documentModified();
+
+    ui_.queueFile(workPath("copy.kvx"));
+    frame().actions().fileSaveAs->trigger();
+    EXPECT_EQ(ui_.fileChoices().back().title, "Save As");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(workPath("copy.kvx"))));
+    EXPECT_EQ(child->windowTitle(), "copy.kvx[*]");
+    EXPECT_FALSE(child->document().isModified());
+    EXPECT_EQ((*app_)->recentFiles().paths().front(), workPath("copy.kvx"));
+}
+
+// A save that fails must not lose the edits: the window stays open and the
+// project stays modified.
+TEST_F(DocumentTest, ClosingAModifiedProjectWhoseSaveFailsKeepsItOpenAndModified) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyQuad, "Orvane");
+    openThroughMenu(path);
+    CChildFrame* child = frame().projectWindows().front();
+    child->documentModified();
+    // Where the file was, a folder now stands: it cannot be written.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path)));
+
+    ui_.queueAnswer(MessageAnswer::Yes);
+    child->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame().projectWindows().size(), 1u);
+    EXPECT_TRUE(frame().projectWindows().front()->document().isModified());
+    EXPECT_EQ(ui_.texts(), (std::vector<std::string>{"Save changes to plant.kvx?",
+                                                      "Unable to save the project file " + path}));
+
+    // Once the file can be written again the same question saves and closes.
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(path)));
+    ui_.queueAnswer(MessageAnswer::Yes);
+    child->close();
+    ASSERT_TRUE(waitUntil([&] { return frame().projectWindows().empty(); }));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isFile());
+}
+
+TEST_F(DocumentTest, SavingClearsTheModifiedFlagSoClosingAsksNothing) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyQuad, "Orvane");
+    openThroughMenu(path);
+    CChildFrame* child = frame().projectWindows().front();
+    child->documentModified();
+    EXPECT_TRUE(child->isWindowModified());
+    frame().actions().fileSave->trigger();
+    EXPECT_FALSE(child->isWindowModified());
+    child->close();
+    ASSERT_TRUE(waitUntil([&] { return frame().projectWindows().empty(); }));
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+TEST_F(DocumentTest, AKorvoProjectOpensWithTheMapFileItNames) {
+    const std::string path = workPath("korvo.kvx");
+    saveTagNameProject(path, plantMapPath());
+    openThroughMenu(path);
+    ASSERT_EQ(frame().projectWindows().size(), 1u) << shownTexts(ui_);
+    const TVyProject& project = *frame().projectWindows().front()->document().project();
+    EXPECT_TRUE(project.tagNameMode());
+    EXPECT_EQ(project.tagMapPath(), plantMapPath());
+    EXPECT_FALSE(project.tagMaps().general.entries.empty());
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+TEST_F(DocumentTest, AKorvoProjectWhoseMapIsGoneAsksForTheMapFile) {
+    const std::string path = workPath("korvo.kvx");
+    const std::string gone = workPath("moved-away.map");
+    saveTagNameProject(path, gone);
+    ui_.queueAnswer(MessageAnswer::Ok);
+    ui_.queueFile(path);            // the Open dialog
+    ui_.queueFile(plantMapPath());  // "Open Tag Map File"
+    frame().actions().fileOpen->trigger();
+    ASSERT_EQ(frame().projectWindows().size(), 1u) << shownTexts(ui_);
+    EXPECT_EQ(ui_.texts().front(),
+              "Error T004: Unable to open tag map file : " + gone + "\nPlease choose the map file");
+    EXPECT_EQ(ui_.fileChoices().back().title, "Open Tag Map File");
+    EXPECT_EQ(frame().projectWindows().front()->document().project()->tagMapPath(),
+              plantMapPath());
+}
+
+TEST_F(DocumentTest, RefusingTheMapFileLeavesNoProjectOpen) {
+    const std::string path = workPath("korvo.kvx");
+    saveTagNameProject(path, workPath("moved-away.map"));
+    ui_.queueAnswer(MessageAnswer::Cancel);
+    openThroughMenu(path);
+    EXPECT_TRUE(frame().projectWindows().empty());
+    EXPECT_EQ(ui_.texts().back(), kZ002);
+}
+
+TEST_F(DocumentTest, ARecentFileThatIsGoneIsDroppedFromTheList) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyDuo, "Orvane");
+    (*app_)->recentFiles().add(path);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    (*app_)->openRecent(path);
+    EXPECT_EQ(ui_.texts(), std::vector<std::string>{kZ002});
+    EXPECT_TRUE((*app_)->recentFiles().paths().empty());
+}
+
+TEST_F(DocumentTest, ExportWritesTheCurrentPanelAloneAndLeavesTheProjectAsItWas) {
+    const std::string path = workPath("plant.kvx");
+    saveTypicalProject(path, panel_model::VyDuoP, "Surrat");
+    openThroughMenu(path);
+    CChildFrame* child = frame().projectWindows().front();
+    ui_.queueFile(workPath("panel.kvx"));
+    frame().actions().fileExport->trigger();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(workPath("panel.kvx"))));
+    EXPECT_FALSE(child->document().isModified());
+    EXPECT_EQ(ui_.fileChoices().back().filter,
+              "Kalvo Files (*.kvx)|*.kvx|All Files (*.*)|*.*||");
+}
+
+}  // namespace
+}  // namespace kalvo::test

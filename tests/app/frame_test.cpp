@@ -1,0 +1,276 @@
+// The main window: its two menu bars, the welcome window, project windows,
+// the Port menu and the entries that say they are not available.
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/app_texts.h"
+#include "app/document/child_frame.h"
+#include "app/document/kalvo_doc.h"
+#include "app/frame/help_keys.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/port_menu.h"
+#include "app/frame/print_support.h"
+#include "app/frame/welcome_window.h"
+#include "app/startup/port_setting.h"
+#include "app/startup/recent_files.h"
+#include "app_test_support.h"
+#include "common/settings_store.h"
+
+namespace kalvo::test {
+namespace {
+
+using app::CChildFrame;
+using app::CMainFrame;
+
+QStringList menuTitles(CMainFrame& frame) {
+    QStringList titles;
+    for (QAction* action : frame.menuBar()->actions()) titles << action->text();
+    return titles;
+}
+
+QMenu* menuTitled(CMainFrame& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+QStringList entryTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text();
+    }
+    return texts;
+}
+
+int welcomeWindows(CMainFrame& frame) {
+    int count = 0;
+    for (QMdiSubWindow* window : frame.mdiArea()->subWindowList()) {
+        if (qobject_cast<app::CWelcomeFrame*>(window)) ++count;
+    }
+    return count;
+}
+
+class FrameTest : public AppTest {
+  protected:
+    // Starts the program and creates `name` through "Create Project".
+    std::unique_ptr<RunningApp> startWithProject(const std::string& name) {
+        ui_.queueFile(workPath(name));
+        return std::make_unique<RunningApp>(ui_);
+    }
+    // File New once more, creating `name`.
+    void newProject(RunningApp& app, const std::string& name) {
+        ui_.queueFile(workPath(name));
+        app->mainFrame()->actions().fileNew->trigger();
+    }
+
+    ScriptedInteraction ui_;
+};
+
+TEST_F(FrameTest, WithoutAProjectTheBarHasFileViewPortHelpAndTheWelcomeWindow) {
+    RunningApp app(ui_);
+    CMainFrame& frame = *app->mainFrame();
+    EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "P&ort", "&Help"}));
+    EXPECT_EQ(entryTexts(menuTitled(frame, "&File")),
+              (QStringList{"&New", "&Open...", "P&rint Setup...", "E&xit"}));
+    EXPECT_EQ(entryTexts(menuTitled(frame, "&Help")),
+              (QStringList{"&Help Topics", "&About Kalvo..."}));
+    EXPECT_EQ(frame.actions().fileNew->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(frame.actions().fileOpen->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(welcomeWindows(frame), 1);
+    EXPECT_TRUE(frame.welcomeWindow()->isMaximized());
+    EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software");
+}
+
+TEST_F(FrameTest, CreateProjectWritesTheFileAtOnceAndOpensItsWindowMaximised) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    ASSERT_EQ(frame.projectWindows().size(), 1u);
+    CChildFrame* child = frame.projectWindows().front();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(workPath("plant.kvx"))));
+    EXPECT_EQ((*app)->newProjectPath(), workPath("plant.kvx"));
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->windowTitle(), "plant.kvx[*]");
+    EXPECT_FALSE(child->document().isModified());
+    EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
+    EXPECT_EQ(welcomeWindows(frame), 0);
+    EXPECT_EQ(menuTitles(frame),
+              (QStringList{"&File", "&Panel", "V&iew", "P&ort", "&Window", "&Help"}));
+    EXPECT_EQ(entryTexts(menuTitled(frame, "&Panel")),
+              (QStringList{"&Write to Panel", "Rea&d from Panel", "&Verify", "&Clear Memory",
+                           "&Information", "&Upgrade Firmware"}));
+    EXPECT_EQ((*app)->recentFiles().paths().front(), workPath("plant.kvx"));
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+TEST_F(FrameTest, ASecondProjectKeepsTheWelcomeWindowAwayAndClosingBothBringsItBackOnce) {
+    const auto app = startWithProject("one.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    newProject(*app, "two.kvx");
+    ASSERT_EQ(frame.projectWindows().size(), 2u);
+    EXPECT_EQ(welcomeWindows(frame), 0);
+
+    frame.projectWindows().front()->close();
+    ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(welcomeWindows(frame), 0);
+
+    frame.projectWindows().front()->close();
+    ASSERT_TRUE(waitUntil([&] { return welcomeWindows(frame) == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(welcomeWindows(frame), 1);
+    EXPECT_TRUE(frame.welcomeWindow()->isMaximized());
+    EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "P&ort", "&Help"}));
+    EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software");
+}
+
+TEST_F(FrameTest, TheWelcomeButtonsRunNewAndOpen) {
+    RunningApp app(ui_);
+    CMainFrame& frame = *app->mainFrame();
+    auto* form = frame.welcomeWindow()->form();
+    const auto buttons = form->findChildren<QPushButton*>();
+    QStringList texts;
+    for (QPushButton* button : buttons) texts << button->text();
+    EXPECT_EQ(texts, (QStringList{"&New System", "&Existing System",
+                                  "&Connect to Panel\nView panel status\n && Firmware version",
+                                  "E&xit Kalvo Editor"}));
+
+    ui_.queueFile(workPath("fresh.kvx"));
+    buttons[0]->click();
+    EXPECT_EQ(frame.projectWindows().size(), 1u);
+    EXPECT_EQ(ui_.fileChoices().back().title, "Create Project");
+
+    frame.projectWindows().front()->close();
+    ASSERT_TRUE(waitUntil([&] { return frame.welcomeWindow() != nullptr; }));
+    ui_.queueFile(std::nullopt);
+    frame.welcomeWindow()->form()->findChildren<QPushButton*>()[1]->click();
+    EXPECT_EQ(ui_.fileChoices().back().title, "Open");
+    EXPECT_EQ(ui_.fileChoices().back().mode, FileChoice::Mode::Open);
+}
+
+TEST_F(FrameTest, ClosingAModifiedProjectAsksAndCancelKeepsIt) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    CChildFrame* child = frame.projectWindows().front();
+    child->documentModified();
+    EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
+    EXPECT_TRUE(frame.isWindowModified());
+
+    ui_.queueAnswer(MessageAnswer::Cancel);
+    frame.actions().fileClose->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame.projectWindows().size(), 1u);
+    const Message question = ui_.messages().back();
+    EXPECT_EQ(question.text, "Save changes to plant.kvx?");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+
+    ui_.queueAnswer(MessageAnswer::No);
+    frame.actions().fileClose->trigger();
+    ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().empty(); }));
+}
+
+TEST_F(FrameTest, ExitWithAModifiedProjectCancelledKeepsTheProgramRunning) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    frame.projectWindows().front()->documentModified();
+    ui_.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.projectWindows().size(), 1u);
+}
+
+TEST_F(FrameTest, PortMenuListsComPortsFirstThenSystemPortsAndSimAndChecksTheStoredOne) {
+    RunningApp app(ui_);
+    QMenu* menu = menuTitled(*app->mainFrame(), "P&ort");
+    ASSERT_NE(menu, nullptr);
+    auto* ports = static_cast<app::PortMenu*>(menu);
+
+    app::PortSetting::write("COM3");
+    ports->refresh();
+    const QStringList texts = entryTexts(menu);
+    ASSERT_GE(texts.size(), 5);
+    EXPECT_EQ(texts.mid(0, 4), (QStringList{"COM&1", "COM&2", "COM&3", "COM&4"}));
+    EXPECT_EQ(texts.back(), "SIM");
+    QStringList checked;
+    for (QAction* action : menu->actions()) {
+        if (action->isChecked()) checked << action->text();
+    }
+    EXPECT_EQ(checked, QStringList{"COM&3"});
+
+    menu->actions().at(1)->trigger();  // COM&2
+    EXPECT_EQ(app::PortSetting::read(), "COM2");
+    app::PortSetting::write("SIM");
+    ports->refresh();
+    EXPECT_TRUE(menu->actions().back()->isChecked());
+}
+
+TEST(PortMenuCheckTest, TheNumberAfterTheFirstThreeCharactersDecides) {
+    const struct {
+        const char* stored;
+        int checked;  // COM entry with the mark, 0 for none
+    } cases[] = {{"COM1", 1}, {"COM4", 4}, {"COM04", 4}, {"COM7", 0}, {"SIM", 0},
+                 {"", 0},     {"CO", 0},   {"XYZ2", 2},  {"/dev/ttyS1", 0}};
+    for (const auto& entry : cases) {
+        for (int number = 1; number <= 4; ++number) {
+            EXPECT_EQ(app::PortMenu::comEntryChecked(number, entry.stored), number == entry.checked)
+                << entry.stored << " COM" << number;
+        }
+    }
+}
+
+TEST_F(FrameTest, EntriesWhoseTargetIsMissingAreDisabledAndSaySo) {
+    const auto app = startWithProject("plant.kvx");
+    const app::FrameActions& actions = (*app)->mainFrame()->actions();
+    for (QAction* print : {actions.filePrint, actions.filePrintPreview, actions.filePrintSetup}) {
+        if (app::printingAvailable()) {
+            EXPECT_TRUE(print->isEnabled()) << print->text().toStdString();
+        } else {
+            EXPECT_FALSE(print->isEnabled()) << print->text().toStdString();
+            EXPECT_EQ(print->toolTip(), "Printing is not available yet.");
+        }
+    }
+    if (app::helpAvailable()) {
+        EXPECT_TRUE(actions.helpTopics->isEnabled());
+    } else {
+        EXPECT_FALSE(actions.helpTopics->isEnabled());
+        EXPECT_EQ(actions.helpTopics->toolTip(), "Help is not available yet.");
+    }
+}
+
+TEST_F(FrameTest, TheRecentListReopensAClosedProject) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    frame.projectWindows().front()->close();
+    ASSERT_TRUE(waitUntil([&] { return frame.welcomeWindow() != nullptr; }));
+
+    QMenu* file = menuTitled(frame, "&File");
+    QAction* recent = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text().startsWith("&1 ")) recent = action;
+    }
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->text().endsWith("plant.kvx"));
+    recent->trigger();
+    ASSERT_EQ(frame.projectWindows().size(), 1u);
+    EXPECT_EQ(frame.projectWindows().front()->document().pathName(), workPath("plant.kvx"));
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    frame.actions().windowNew->trigger();
+    ASSERT_EQ(frame.projectWindows().size(), 2u);
+    EXPECT_EQ(&frame.projectWindows()[0]->document(), &frame.projectWindows()[1]->document());
+
+    // Closing one of two windows asks nothing even when modified.
+    frame.projectWindows()[0]->documentModified();
+    frame.projectWindows()[0]->close();
+    ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+}  // namespace
+}  // namespace kalvo::test
