@@ -66,6 +66,9 @@ inline constexpr char kHelpAbout[] = "&About Kalvo...";
 inline constexpr char kComPortEntry[] = "COM&%1";
 inline constexpr char kComPortName[] = "COM%1";
 
+// The toolbar's overflow button.
+inline constexpr char kMoreTools[] = "More tools";
+
 // Status bar.
 inline constexpr char kReady[] = "Ready";
 

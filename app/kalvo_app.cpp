@@ -29,6 +29,9 @@
 #ifdef KALVO_HAVE_MAIN_SCREEN
 #include "app/document/main_screen_view.h"
 #endif
+#ifdef KALVO_HAVE_HELP
+#include "app/help/help_system.h"
+#endif
 
 namespace kalvo::app {
 
@@ -40,6 +43,8 @@ CKalvoApp::~CKalvoApp() {
     mainFrame_.reset();
     documents_.reset();
 }
+
+bool CKalvoApp::hasHelpSystem() const { return help_ != nullptr; }
 
 const DriverCatalog& CKalvoApp::drivers() const { return discovery_->catalog(); }
 
@@ -56,6 +61,10 @@ void CKalvoApp::startServices() {
         ui_ = ownUi_.get();
     }
     router_ = std::make_unique<PluginMessageRouter>(*ui_);
+#ifdef KALVO_HAVE_HELP
+    // Help buttons, Help Topics and F1 open the program's own pages.
+    help_ = std::make_shared<help_window::HelpSystem>();
+#endif
     // The plug-ins are looked for while the rest starts; the first window
     // that needs the list waits for it.
     discovery_ = std::make_unique<DriverDiscovery>(InstallPaths::pluginDir());

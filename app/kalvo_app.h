@@ -70,6 +70,8 @@ class CKalvoApp : public QObject, public FrameCommands {
     PanelCommands& panelCommands() const { return *panel_; }
     RecentFiles& recentFiles() const { return *recentFiles_; }
     UserInteraction& ui() const { return *ui_; }
+    // True when the program's help window is installed.
+    bool hasHelpSystem() const;
 
     // FrameCommands.
     void fileNew() override;
@@ -93,6 +95,9 @@ class CKalvoApp : public QObject, public FrameCommands {
     std::unique_ptr<GuiInteraction> ownUi_;
     UserInteraction* ui_ = nullptr;
     std::unique_ptr<PluginMessageRouter> router_;
+    // The help window, when the program is built with it (type-erased, as
+    // a build without it has no such class).
+    std::shared_ptr<void> help_;
     std::unique_ptr<DriverDiscovery> discovery_;
     std::unique_ptr<ModelPlcServices> plc_;
     std::unique_ptr<KorvoConversionPrompt> conversionPrompt_;

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/app_services.h"
 #include "app/app_texts.h"
@@ -138,7 +139,7 @@ void CMainFrame::buildToolbar() {
     a.panelWrite->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.panelRead->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.panelVerify->setIcon(look->standardIcon(QStyle::SP_DialogApplyButton));
-    a.helpTopics->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    a.helpTopics->setIcon(look->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     a.helpAbout->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
 
     toolbar_ = addToolBar(QString(app_texts::kViewToolbar).remove('&'));
@@ -148,6 +149,10 @@ void CMainFrame::buildToolbar() {
     toolbar_->addActions({a.panelWrite, a.panelRead, a.panelVerify});
     toolbar_->addSeparator();
     toolbar_->addActions({a.helpTopics, a.helpAbout});
+    // The toolbar's overflow button is nameless otherwise.
+    if (auto* more = toolbar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(app_texts::kMoreTools);
+    }
 
     a.viewToolbar->setChecked(true);
     a.viewStatusBar->setChecked(true);
@@ -180,12 +185,14 @@ void CMainFrame::connectActions() {
     });
     connect(a.filePrint, &QAction::triggered, this, [this] {
         if (CChildFrame* child = activeProject()) {
-            printProject(this, *child->document().project(), services_.printer(), services_.ui);
+            printProject(this, *child->document().project(), services_.printer(), services_.ui,
+                         child->document().title().toStdString());
         }
     });
     connect(a.filePrintPreview, &QAction::triggered, this, [this] {
         if (CChildFrame* child = activeProject()) {
-            previewProject(this, *child->document().project(), services_.printer(), services_.ui);
+            previewProject(this, *child->document().project(), services_.printer(), services_.ui,
+                           child->document().title().toStdString());
         }
     });
     connect(a.filePrintSetup, &QAction::triggered, this,

@@ -10,12 +10,14 @@ namespace kalvo::app {
 
 bool printingAvailable() { return true; }
 
-void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui) {
-    report::printProject(parent, project, printer, ui);
+void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                  const std::string& title) {
+    report::printProject(parent, project, printer, ui, title);
 }
 
-void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui) {
-    report::previewProject(parent, project, printer, ui);
+void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                    const std::string& title) {
+    report::previewProject(parent, project, printer, ui, title);
 }
 
 void printSetup(QWidget* parent, QPrinter& printer) { report::pageSetup(parent, printer); }
@@ -25,8 +27,8 @@ void printSetup(QWidget* parent, QPrinter& printer) { report::pageSetup(parent, 
 // Without the report the entries are disabled and say why; these are never
 // reached.
 bool printingAvailable() { return false; }
-void printProject(QWidget*, TVyProject&, QPrinter&, UserInteraction&) {}
-void previewProject(QWidget*, TVyProject&, QPrinter&, UserInteraction&) {}
+void printProject(QWidget*, TVyProject&, QPrinter&, UserInteraction&, const std::string&) {}
+void previewProject(QWidget*, TVyProject&, QPrinter&, UserInteraction&, const std::string&) {}
 void printSetup(QWidget*, QPrinter&) {}
 
 #endif

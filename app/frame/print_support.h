@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QPrinter;
 class QWidget;
 
@@ -13,8 +15,11 @@ namespace kalvo::app {
 // File Print, Print Preview and Print Setup, through the documentation
 // report when the program is built with it.
 bool printingAvailable();
-void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui);
-void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui);
+// `title` is the document's file name as its window shows it.
+void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                  const std::string& title);
+void previewProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
+                    const std::string& title);
 void printSetup(QWidget* parent, QPrinter& printer);
 
 }  // namespace kalvo::app

@@ -74,8 +74,8 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(0x6d, 0x8d, 0xb3));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 
-    paintPanelEmblem(painter, QRectF(area.left() + 24, area.top() + 28, area.width() * 0.42,
-                                     area.height() * 0.62));
+    paintPanelEmblem(painter, QRectF(area.left() + 24, area.top() + 24, area.width() * 0.42,
+                                     area.height() - 48));
 
     const QRectF text(area.width() * 0.5, area.top() + 70, area.width() * 0.46, 160);
     QFont title = font();

@@ -1,5 +1,6 @@
 #include "app/frame/welcome_window.h"
 
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace {
 class EmblemPicture : public QWidget {
   public:
     explicit EmblemPicture(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("welcomePicture"));
         setAccessibleName(app_texts::kWelcomePicture);
         setMinimumSize(200, 125);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -30,9 +32,23 @@ class EmblemPicture : public QWidget {
     }
 };
 
+// Screen readers take the drawn picture for what it is.
+QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && object->objectName() == QLatin1String("welcomePicture")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CWelcomView::CWelcomView(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    (void)installed;
     setProperty(help::kTopicProperty,
                 QString::fromLatin1(help::kWelcome.data(), help::kWelcome.size()));
     setAutoFillBackground(true);

@@ -39,6 +39,7 @@ class PanelCommands {
     // The window the dialogs belong to (the main window).
     void setParentWindow(QWidget* window) { parent_ = window; }
     void setScreens(PanelCommandScreens screens) { screens_ = std::move(screens); }
+    const PanelCommandScreens& screens() const { return screens_; }
 
     void writeToPanel(CKalvoDoc& document);
     // On success the panel's project replaces the document's (when they

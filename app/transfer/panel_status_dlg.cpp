@@ -1,6 +1,7 @@
 #include "app/transfer/panel_status_dlg.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,10 @@ CPanelStatusDlg::CPanelStatusDlg(const TVyStatusId& status, const DriverCatalog&
     for (const auto& [label, value] : panelStatusFields(status, drivers)) {
         auto* field = new QLineEdit(programText(value), this);
         field->setReadOnly(true);
-        field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
+        // Wide enough for the longest driver name without scrolling.
+        const QFontMetrics metrics = field->fontMetrics();
+        field->setMinimumWidth(std::max(metrics.averageCharWidth() * 32,
+                                        metrics.horizontalAdvance(field->text()) + 16));
         form->addRow(buddyLabel(programText(label), field, this), field);
     }
 
@@ -47,14 +51,15 @@ CPanelStatusDlg::CPanelStatusDlg(const TVyStatusId& status, const DriverCatalog&
     if (look.available()) {
         // An unknown model has no picture and no description.
         QWidget* picture = model != 0 ? look.picture(model, this) : new QWidget(this);
-        picture->setMinimumSize(260, 150);
+        if (model != 0) picture->setMinimumSize(300, 170);
         picture->setAccessibleName(QString(texts::kPanelPreview).remove(':'));
         form->addRow(buddyLabel(texts::kPanelPreview, picture, this), picture);
 
         auto* description = new QPlainTextEdit(this);
         description->setReadOnly(true);
         description->setPlainText(model != 0 ? look.description(model) : QString());
-        description->setMinimumHeight(description->fontMetrics().lineSpacing() * 5);
+        description->setMinimumHeight(description->fontMetrics().lineSpacing() * 7);
+        description->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         description->setTabChangesFocus(true);
         form->addRow(buddyLabel(texts::kPanelAttributes, description, this), description);
     }
