@@ -10,6 +10,7 @@
 #include "gui_application.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "panelsim/sim_registration.h"
 #include "sequence_projects.h"
 
 namespace kalvo::test {
@@ -20,6 +21,8 @@ void AppTest::SetUp() {
     ASSERT_TRUE(config_.isValid());
     qputenv("KALVO_CONFIG_DIR", config_.path().toLocal8Bit());
     InstallPaths::setOverride(KALVO_TEST_STAGE_DIR);
+    // As the program does at start: the simulated panel is on the port list.
+    sim_port::registerSim();
     previousFolder_ = QDir::currentPath();
     QDir::setCurrent(work_.path());
 }
