@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "install_paths.h"
+
 namespace kalvo {
 namespace {
 
@@ -34,18 +36,35 @@ std::string configDirOverride() {
     return value.toStdString();
 }
 
-MachineSettings::MachineSettings()
-    : store_(openStore(QSettings::SystemScope, kMachineOrganization, kMachineApplication)) {}
+MachineSettings::MachineSettings() : MachineSettings(shippedDefaultsFile()) {}
+
+MachineSettings::MachineSettings(const std::string& shippedDefaults)
+    : store_(openStore(QSettings::SystemScope, kMachineOrganization, kMachineApplication)),
+      shipped_(std::make_unique<QSettings>(QString::fromStdString(shippedDefaults),
+                                           QSettings::IniFormat)) {}
+
 MachineSettings::~MachineSettings() = default;
 
+std::string MachineSettings::shippedDefaultsFile() {
+    return QDir(QString::fromStdString(executableDir()))
+        .filePath(QStringLiteral("kalvo-machine.ini"))
+        .toStdString();
+}
+
+QVariant MachineSettings::value(const std::string& name) const {
+    const QString key = QString::fromStdString(name);
+    const QVariant stored = store_->value(key);
+    return stored.isValid() ? stored : shipped_->value(key);
+}
+
 std::optional<std::string> MachineSettings::text(const std::string& name) const {
-    const QVariant value = store_->value(QString::fromStdString(name));
+    const QVariant value = this->value(name);
     if (!value.isValid()) return std::nullopt;
     return value.toString().toStdString();
 }
 
 std::optional<std::int32_t> MachineSettings::number(const std::string& name) const {
-    const QVariant value = store_->value(QString::fromStdString(name));
+    const QVariant value = this->value(name);
     if (!value.isValid()) return std::nullopt;
     bool ok = false;
     const int number = value.toInt(&ok);
@@ -63,13 +82,16 @@ void MachineSettings::setNumber(const std::string& name, std::int32_t value) {
     store_->sync();
 }
 
-std::string MachineSettings::fileName() const { return store_->fileName().toStdString(); }
+std::string MachineSettings::fileName() const {
+    return store_->fileName().toStdString();
+}
 
 UserSettings::UserSettings()
     : store_(openStore(QSettings::UserScope, kUserOrganization, kUserApplication)) {}
 UserSettings::~UserSettings() = default;
 
-int UserSettings::integer(const std::string& section, const std::string& entry, int fallback) const {
+int UserSettings::integer(const std::string& section, const std::string& entry,
+                          int fallback) const {
     bool ok = false;
     const int value = store_->value(key(section, entry), fallback).toInt(&ok);
     return ok ? value : fallback;
@@ -77,7 +99,9 @@ int UserSettings::integer(const std::string& section, const std::string& entry, 
 
 std::string UserSettings::text(const std::string& section, const std::string& entry,
                                const std::string& fallback) const {
-    return store_->value(key(section, entry), QString::fromStdString(fallback)).toString().toStdString();
+    return store_->value(key(section, entry), QString::fromStdString(fallback))
+        .toString()
+        .toStdString();
 }
 
 void UserSettings::setInteger(const std::string& section, const std::string& entry, int value) {
@@ -91,7 +115,9 @@ void UserSettings::setText(const std::string& section, const std::string& entry,
     store_->sync();
 }
 
-std::string UserSettings::fileName() const { return store_->fileName().toStdString(); }
+std::string UserSettings::fileName() const {
+    return store_->fileName().toStdString();
+}
 
 std::string UserSettings::folder() const {
     return QFileInfo(store_->fileName()).absolutePath().toStdString();

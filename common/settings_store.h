@@ -6,16 +6,25 @@
 #include <string>
 
 class QSettings;
+class QVariant;
 
 namespace kalvo {
 
 // Per-machine values (the "SOFTWARE\\Kalvo" key: "Install Dir", "Port",
 // "PLC-ManID", "PLC-ModID") in an INI file of that name. KALVO_CONFIG_DIR moves
 // both stores, so tests and portable installs never touch the system's.
+//
+// Values the system store lacks come from the installer's defaults shipped
+// beside the program (kalvo-machine.ini), so a fresh install starts new
+// projects on the intended PLC without anyone writing the system store.
 class MachineSettings {
-public:
+  public:
     MachineSettings();
+    // Takes the shipped defaults from `shippedDefaults` instead (tests).
+    explicit MachineSettings(const std::string& shippedDefaults);
     ~MachineSettings();
+    // kalvo-machine.ini in the folder of the running program.
+    static std::string shippedDefaultsFile();
     std::optional<std::string> text(const std::string& name) const;
     std::optional<std::int32_t> number(const std::string& name) const;
     // Failures are silent: the old value stays.
@@ -23,13 +32,16 @@ public:
     void setNumber(const std::string& name, std::int32_t value);
     std::string fileName() const;
 
-private:
+  private:
+    QVariant value(const std::string& name) const;
+
     std::unique_ptr<QSettings> store_;
+    std::unique_ptr<QSettings> shipped_;
 };
 
 // Per-user sections and entries below "Morvex"/"Kalvo".
 class UserSettings {
-public:
+  public:
     UserSettings();
     ~UserSettings();
     int integer(const std::string& section, const std::string& entry, int fallback) const;
@@ -42,7 +54,7 @@ public:
     // panel's memory) live beside it.
     std::string folder() const;
 
-private:
+  private:
     std::unique_ptr<QSettings> store_;
 };
 

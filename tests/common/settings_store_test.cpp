@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <filesystem>
 
 #include "config_dir_fixture.h"
@@ -31,6 +32,25 @@ TEST_F(SettingsStore, MachineValuesRoundTripInTheConfigFolder) {
     EXPECT_EQ(machine.text("Port"), "COM2");
     EXPECT_EQ(machine.number("PLC-ManID"), 31);
     EXPECT_EQ(machine.number("PLC-ModID"), -7);
+}
+
+TEST_F(SettingsStore, ShippedDefaultsFillWhatTheMachineStoreLacks) {
+    const std::string shipped = folder() + "/kalvo-machine.ini";
+    {
+        QSettings file(QString::fromStdString(shipped), QSettings::IniFormat);
+        file.setValue("PLC-ManID", 1);
+        file.setValue("PLC-ModID", 9);
+    }
+    MachineSettings machine(shipped);
+    EXPECT_EQ(machine.number("PLC-ManID"), 1);
+    EXPECT_EQ(machine.number("PLC-ModID"), 9);
+    EXPECT_EQ(machine.text("Port"), std::nullopt);
+    // What the system store holds wins; the shipped file is never written.
+    machine.setNumber("PLC-ManID", 31);
+    EXPECT_EQ(machine.number("PLC-ManID"), 31);
+    EXPECT_EQ(MachineSettings(shipped).number("PLC-ManID"), 31);
+    EXPECT_EQ(QSettings(QString::fromStdString(shipped), QSettings::IniFormat).value("PLC-ManID"),
+              1);
 }
 
 TEST_F(SettingsStore, MissingOrUnreadableMachineValuesAreAbsent) {
