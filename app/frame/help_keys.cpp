@@ -56,9 +56,9 @@ bool HelpKeys::notAvailable() {
     return true;
 }
 
-void HelpKeys::helpOnFocus() {
+void HelpKeys::helpOn(QWidget* target) {
     if (notAvailable()) return;
-    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     showHelpTopic(helpTopicFor(target));
 }
@@ -86,7 +86,8 @@ bool HelpKeys::eventFilter(QObject* watched, QEvent* event) {
             if (key->modifiers() == Qt::ShiftModifier) {
                 startHelpOnClick();
             } else if (key->modifiers() == Qt::NoModifier) {
-                helpOnFocus();
+                // The key goes to the widget with the focus.
+                helpOn(qobject_cast<QWidget*>(watched));
             }
             return true;
         }

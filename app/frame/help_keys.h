@@ -32,7 +32,8 @@ class HelpKeys : public QObject {
     explicit HelpKeys(QStatusBar* statusBar, QObject* parent = nullptr);
     ~HelpKeys() override;
 
-    void helpOnFocus();
+    // Help on `target`, or on whatever has the focus when it is null.
+    void helpOn(QWidget* target);
     void startHelpOnClick();
 
   protected:

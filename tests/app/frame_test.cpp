@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 
 #include "app/app_texts.h"
 #include "app/document/child_frame.h"
@@ -16,6 +18,7 @@
 #include "app/startup/port_setting.h"
 #include "app/startup/recent_files.h"
 #include "app_test_support.h"
+#include "common/help_viewer.h"
 #include "common/settings_store.h"
 
 namespace kalvo::test {
@@ -270,6 +273,50 @@ TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
     frame.projectWindows()[0]->close();
     ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+// Stands in for the help window: records the topics asked for.
+class RecordingHelp : public HelpViewer {
+  public:
+    RecordingHelp() : previous_(helpViewer()) { setHelpViewer(this); }
+    ~RecordingHelp() override { setHelpViewer(previous_); }
+    void showTopic(const std::string& topic) override { topics.push_back(topic); }
+    std::vector<std::string> topics;
+
+  private:
+    HelpViewer* previous_;
+};
+
+TEST_F(FrameTest, F1OpensTheTopicOfWhatHasTheFocusAndShiftF1OfWhatIsClickedNext) {
+    RunningApp app(ui_);
+    RecordingHelp help;
+    CMainFrame& frame = *app->mainFrame();
+    frame.activateWindow();
+    QPushButton* first = frame.welcomeWindow()->form()->findChildren<QPushButton*>().front();
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_F1);
+    EXPECT_EQ(help.topics, std::vector<std::string>{"welcome.html"});
+
+    QTest::keyClick(first, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(help.topics.back(), "welcome.html");
+    // The click asked for help; it pressed nothing.
+    EXPECT_TRUE(ui_.fileChoices().size() == 1u);
+
+    frame.actions().helpTopics->trigger();
+    EXPECT_EQ(help.topics.back(), "index.html");
+}
+
+TEST_F(FrameTest, WithoutAHelpWindowF1SaysSoInTheStatusBar) {
+    RunningApp app(ui_);
+    HelpViewer* installed = helpViewer();
+    setHelpViewer(nullptr);
+    CMainFrame& frame = *app->mainFrame();
+    QPushButton* first = frame.welcomeWindow()->form()->findChildren<QPushButton*>().front();
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_F1);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Help is not available yet.");
+    setHelpViewer(installed);
 }
 
 }  // namespace
