@@ -1,0 +1,223 @@
+// The desktop program under the offscreen platform: the time from process
+// start to the main window and the "Create Project" dialog shown (splash
+// left out) with the five plug-ins discovered, measured over fresh
+// processes; the time to open the largest project (five panels, 256
+// messages and 300 addresses each) into a project window; and the peak
+// memory with that project open. Not a test: nothing here fails on a figure.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/document/child_frame.h"
+#include "app/document/document_windows.h"
+#include "app/frame/main_frame.h"
+#include "app/kalvo_app.h"
+#include "common/install_paths.h"
+#include "common/scripted_interaction.h"
+#include "maximal_project.h"
+#include "model/project.h"
+#include "model/project_document.h"
+#include "peak_memory.h"
+#include "plchost/driver_catalog.h"
+
+namespace kalvo::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartRuns = 10;
+constexpr int kOpenRuns = 10;
+constexpr char kStartupFlag[] = "--startup";
+
+long long nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+double milliseconds(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
+
+struct Figures {
+    double min = 0;
+    double median = 0;
+};
+
+Figures summarise(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+
+void print(const char* what, const Figures& f, const char* target) {
+    std::printf("%-58s min %7.1f ms, median %7.1f ms", what, f.min, f.median);
+    if (*target) std::printf("  (target < %s)", target);
+    std::printf("\n");
+}
+
+// Watches for the "Create Project" dialog; once it is up, waits for the
+// driver list (as the first project window would) and cancels the dialog.
+class CreateProjectWatch : public QObject {
+  public:
+    explicit CreateProjectWatch(app::CKalvoApp& app) : app_(app) {}
+    long long shown = 0;
+    long long ready = 0;
+    bool mainWindowShown = false;
+    std::size_t drivers = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show && shown == 0) {
+            shown = nowNanoseconds();
+            mainWindowShown = app_.mainFrame() && app_.mainFrame()->isVisible();
+            drivers = app_.drivers().entries().size();
+            ready = nowNanoseconds();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    app::CKalvoApp& app_;
+};
+
+// One start of the program in this process; prints its moments.
+int startOnce(int argc, char** argv, long long mainEntered) {
+    QApplication application(argc, argv);
+    const long long applicationMade = nowNanoseconds();
+    InstallPaths::setOverride(KALVO_BENCH_STAGE_DIR);
+    app::CKalvoApp::Options options;
+    options.splash = false;
+    app::CKalvoApp kalvo({}, options);
+    CreateProjectWatch watch(kalvo);
+    application.installEventFilter(&watch);
+    kalvo.initInstance();
+    std::printf("main %lld application %lld shown %lld ready %lld visible %d drivers %zu\n",
+                mainEntered, applicationMade, watch.shown, watch.ready, watch.mainWindowShown ? 1 : 0,
+                watch.drivers);
+    return 0;
+}
+
+struct StartFigures {
+    std::vector<double> toMain, toShown, toReady;
+    bool allVisible = true;
+    std::size_t drivers = 0;
+};
+
+StartFigures measureStarts(const QString& self) {
+    StartFigures figures;
+    for (int run = 0; run < kStartRuns; ++run) {
+        QTemporaryDir settings;  // a first run every time
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KALVO_CONFIG_DIR", settings.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const long long spawned = nowNanoseconds();
+        child.start(self, {kStartupFlag});
+        child.waitForFinished(60000);
+        long long main = 0, application = 0, shown = 0, ready = 0;
+        int visible = 0;
+        std::size_t drivers = 0;
+        const QByteArray out = child.readAllStandardOutput();
+        if (std::sscanf(out.constData(), "main %lld application %lld shown %lld ready %lld visible %d drivers %zu",
+                        &main, &application, &shown, &ready, &visible, &drivers) != 6 ||
+            shown == 0) {
+            std::fprintf(stderr, "start %d failed: %s\n", run, out.constData());
+            continue;
+        }
+        figures.toMain.push_back(milliseconds(spawned, main));
+        figures.toShown.push_back(milliseconds(spawned, shown));
+        figures.toReady.push_back(milliseconds(spawned, ready));
+        figures.allVisible = figures.allVisible && visible == 1;
+        figures.drivers = drivers;
+    }
+    return figures;
+}
+
+int run(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("KALVO_CONFIG_DIR", settings.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    InstallPaths::setOverride(KALVO_BENCH_STAGE_DIR);
+
+    const StartFigures starts = measureStarts(QApplication::applicationFilePath());
+    if (starts.toShown.empty()) return 1;
+    std::printf("start-up, %zu fresh processes, first run, splash left out:\n",
+                starts.toShown.size());
+    print("  process start to main()", summarise(starts.toMain), "");
+    print("  process start to main window and \"Create Project\" shown",
+          summarise(starts.toShown), "");
+    print("  ... and the plug-ins discovered", summarise(starts.toReady), "300 ms");
+    std::printf("  main window shown with the dialog: %s; plug-ins discovered: %zu\n",
+                starts.allVisible ? "yes" : "NO", starts.drivers);
+
+    ScriptedInteraction ui;  // "Create Project" cancelled
+    app::CKalvoApp::Options options;
+    options.splash = false;
+    options.ui = &ui;
+    app::CKalvoApp kalvo({}, options);
+    kalvo.initInstance();
+    kalvo.mainFrame()->resize(1280, 900);
+
+    const DriverEntry* orvane = kalvo.drivers().find(1, 9);
+    if (!orvane) {
+        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", KALVO_BENCH_STAGE_DIR);
+        return 1;
+    }
+    const std::string path = QDir(settings.path()).filePath("maximal.kvx").toStdString();
+    {
+        ProjectDocument source(ui, nullptr);
+        fillMaximalProject(*source.project(), orvane->name, orvane->path, orvane->mfgCode,
+                           orvane->modelCode);
+        if (!source.save(path)) return 1;
+    }
+
+    std::vector<double> opens;
+    for (int i = 0; i < kOpenRuns; ++i) {
+        const auto start = Clock::now();
+        app::CChildFrame* window = kalvo.documents().openDocument(path);
+        if (!window) {
+            std::fprintf(stderr, "the project did not open\n");
+            return 1;
+        }
+        // Laid out and painted once, as the user first sees it.
+        QCoreApplication::processEvents();
+        window->grab();
+        opens.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (i + 1 < kOpenRuns) {
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            // Gone for real, so the next open reads the file again.
+            if (!kalvo.mainFrame()->projectWindows().empty()) {
+                std::fprintf(stderr, "the project window did not close\n");
+                return 1;
+            }
+        }
+    }
+    print("open the largest project into a project window", summarise(opens), "100 ms");
+    std::printf("peak memory with it open: %.1f MB  (target < 120 MB)\n",
+                static_cast<double>(peakResidentBytes()) / (1024.0 * 1024.0));
+    if (!ui.texts().empty()) std::printf("note: shown meanwhile: %s\n", ui.texts().front().c_str());
+    return 0;
+}
+
+}  // namespace
+}  // namespace kalvo::bench
+
+int main(int argc, char** argv) {
+    const long long mainEntered = kalvo::bench::nowNanoseconds();
+    if (argc > 1 && std::string(argv[1]) == kalvo::bench::kStartupFlag) {
+        return kalvo::bench::startOnce(argc, argv, mainEntered);
+    }
+    return kalvo::bench::run(argc, argv);
+}
