@@ -2,10 +2,15 @@
 // placement, the Port setting and the recent-file list.
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
 #include "app/frame/main_frame.h"
+#include "app/frame/splash_window.h"
 #include "app/startup/command_line.h"
 #include "app/startup/port_setting.h"
 #include "app/startup/recent_files.h"
@@ -119,6 +124,45 @@ TEST_F(StartupTest, TheRememberedFolderIsWhereStartUpGoesAndClosingStoresTheCurr
     app->mainFrame()->close();
     EXPECT_EQ(QDir::fromNativeSeparators(QString::fromStdString(UserSettings().text("Settings", "Path"))),
               QDir::currentPath());
+}
+
+TEST_F(StartupTest, TheSplashGoesOnTheFirstKeyWhichStillReachesItsTarget) {
+    QLineEdit field;
+    field.show();
+    auto* splash = new app::SplashWindow;
+    int finished = 0;
+    QObject::connect(splash, &app::SplashWindow::finished, [&finished] { ++finished; });
+    QPointer<app::SplashWindow> alive = splash;
+    splash->start();
+    EXPECT_TRUE(splash->isVisible());
+    QTest::keyClicks(&field, "ab");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(field.text(), "ab");
+    ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
+}
+
+TEST_F(StartupTest, TheSplashGoesByItselfAfterFourSeconds) {
+    auto* splash = new app::SplashWindow;
+    bool finished = false;
+    QObject::connect(splash, &app::SplashWindow::finished, [&finished] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    splash->start();
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 10000));
+    EXPECT_GE(clock.elapsed(), app::SplashWindow::kShowMilliseconds - 50);
+}
+
+TEST_F(StartupTest, WithoutADesktopSessionTheProgramSaysSoInOneLine) {
+    QProcess kalvo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    kalvo.setProcessEnvironment(environment);
+    kalvo.start(QString(KALVO_TEST_STAGE_DIR) + "/kalvo", {});
+    ASSERT_TRUE(kalvo.waitForFinished(30000));
+    EXPECT_EQ(kalvo.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(kalvo.readAllStandardError());
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.startsWith("kalvo: no desktop session")) << said.toStdString();
 }
 
 TEST(WindowPlacementTest, ResizeAndMoveFollowTheRules) {
