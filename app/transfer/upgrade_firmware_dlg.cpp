@@ -23,10 +23,17 @@ namespace {
 
 namespace texts = transfer_texts;
 
+// A wrapped text of a fixed width in characters, as tall as that width
+// needs, so no line is cut off at any scale.
 QLabel* wrappedText(const char* text, QWidget* parent) {
+    constexpr int kCharacters = 72;
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width = label->fontMetrics().averageCharWidth() * kCharacters;
+    label->setMinimumWidth(width);
+    label->setMinimumHeight(label->heightForWidth(width));
     return label;
 }
 
@@ -68,7 +75,7 @@ CUpgdeFirmDlg::CUpgdeFirmDlg(UserInteraction& ui, QWidget* parent)
     layout->addWidget(select);
     layout->addWidget(caution);
     layout->addWidget(buttons);
-    setMinimumWidth(520);
+    setMinimumWidth(560);
 }
 
 std::string CUpgdeFirmDlg::firmwarePath() const { return pathText(path_->text()); }
