@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 
 #include "app/document/child_frame.h"
 #include "app/document/document_windows.h"
@@ -11,6 +13,7 @@
 #include "app/frame/main_frame.h"
 #include "app/startup/recent_files.h"
 #include "app_test_support.h"
+#include "editors/widgets/korvo_conv_dlg.h"
 #include "model/project.h"
 
 namespace kalvo::test {
@@ -156,6 +159,38 @@ TEST_F(DocumentTest, AKorvoProjectWhoseMapIsGoneAsksForTheMapFile) {
     EXPECT_EQ(ui_.fileChoices().back().title, "Open Tag Map File");
     EXPECT_EQ(frame().projectWindows().front()->document().project()->tagMapPath(),
               plantMapPath());
+}
+
+// The map file without the line of the tag the project's first message uses.
+std::string mapWithoutTankLevel(const std::string& path) {
+    QFile in(QString::fromStdString(plantMapPath()));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QFile out(QString::fromStdString(path));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine();
+        if (!line.startsWith("Tank_Level,")) out.write(line);
+    }
+    return path;
+}
+
+TEST_F(DocumentTest, AKorvoProjectWhoseMapLacksATagOpensOnlyWhenTheUserAgrees) {
+    const std::string path = workPath("korvo.kvx");
+    saveTagNameProject(path, mapWithoutTankLevel(workPath("short.map")));
+    for (const bool agree : {false, true}) {
+        QString question;
+        whenShown<editors::CKorvoConvDlg>([&](editors::CKorvoConvDlg& dialog) {
+            question = dialog.findChild<QLabel*>("questionText")->text();
+            dialog.findChild<QPushButton*>(agree ? "yesButton" : "noButton")->click();
+        });
+        openThroughMenu(path);
+        EXPECT_TRUE(question.contains(QString::fromStdString(workPath("short.map"))))
+            << question.toStdString();
+        EXPECT_EQ(frame().projectWindows().size(), agree ? 1u : 0u);
+    }
+    // Yes cleared the tag the map no longer has.
+    const TVyProject& project = *frame().projectWindows().front()->document().project();
+    EXPECT_EQ(project.currentPanel()->messages().front().dataItem1().address(), "");
 }
 
 TEST_F(DocumentTest, RefusingTheMapFileLeavesNoProjectOpen) {
