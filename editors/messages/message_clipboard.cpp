@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/user_interaction.h"
-#include "common/vy_exception.h"
 #include "editors/messages/marker_text.h"
 #include "editors/widgets/clipboard_format.h"
+#include "editors/widgets/clipboard_message.h"
 #include "model/message_markers.h"
 #include "model/panel.h"
 
@@ -42,27 +42,16 @@ std::string fitToPanel(const std::string& text, int limit) {
 }  // namespace
 
 QByteArray messageClipboardBytes(const TVyMessage& message) {
-    std::string text;
-    message.appendTextForm(text);
-    QByteArray bytes = QByteArray::fromStdString(text);
-    bytes.append('\0');
-    return bytes;
+    return clipboardMessageBytes(message);
 }
 
 std::optional<TVyMessage> parseClipboardMessage(std::string_view bytes, TVyPanel& panel,
                                                 UserInteraction& ui) {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    std::string text(bytes);
-    TVyMessage message(panel);
-    try {
-        if (!message.readTextForm(text, ui)) return std::nullopt;
-    } catch (const TVyException& error) {
-        ui.showError(error.text());
-        return std::nullopt;
-    }
-    message.setText(fitToPanel(message.text(), std::max(1, panel.charactersPerLine())));
-    if (!marker::holds(message.text(), marker::DecimalPoint)) {
-        message.dataItem1().options().plcControlledDecimalPoint = false;
+    std::optional<TVyMessage> message = readClipboardMessage(bytes, panel, ui);
+    if (!message) return std::nullopt;
+    message->setText(fitToPanel(message->text(), std::max(1, panel.charactersPerLine())));
+    if (!marker::holds(message->text(), marker::DecimalPoint)) {
+        message->dataItem1().options().plcControlledDecimalPoint = false;
     }
     return message;
 }

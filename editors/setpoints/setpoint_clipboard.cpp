@@ -1,9 +1,9 @@
 #include "editors/setpoints/setpoint_clipboard.h"
 
 #include "common/user_interaction.h"
-#include "common/vy_exception.h"
 #include "editors/address_fields/address_store.h"
 #include "editors/widgets/clipboard_format.h"
+#include "editors/widgets/clipboard_message.h"
 #include "model/message.h"
 #include "model/panel.h"
 
@@ -17,9 +17,7 @@ QString format() {
 }  // namespace
 
 void copySetPoint(const TVyMessage& message) {
-    std::string text;
-    message.appendTextForm(text);
-    putOnClipboard(format(), QByteArray(text.data(), qsizetype(text.size())));
+    putOnClipboard(format(), clipboardMessageBytes(message));
 }
 
 bool clipboardHoldsSetPoint() {
@@ -29,15 +27,8 @@ bool clipboardHoldsSetPoint() {
 std::optional<TVyMessage> setPointFromClipboard(TVyPanel& panel, UserInteraction& ui) {
     const std::optional<QByteArray> data = clipboardData(format());
     if (!data) return std::nullopt;
-    std::string text = data->toStdString();
-    TVyMessage message(panel);
-    try {
-        if (!message.readTextForm(text, ui)) return std::nullopt;
-    } catch (const TVyException& error) {
-        ui.showError(error.text());
-        return std::nullopt;
-    }
-    return message;
+    return readClipboardMessage(std::string_view(data->constData(), std::size_t(data->size())),
+                                panel, ui);
 }
 
 void fitPastedSetPoint(TVyMessage& message, bool keepText) {

@@ -40,6 +40,7 @@ TEST_F(SetPointClipboard, CopyPutsTheMessageInTheProjectFileFormUnderKalvoSP) {
     ASSERT_TRUE(data);
     std::string expected;
     panel->messages()[0].appendTextForm(expected);
+    expected.push_back('\0');  // as every copy of the program ends a clipboard message
     EXPECT_EQ(data->toStdString(), expected);
     EXPECT_EQ(table().rowCount(), 2);
 }
