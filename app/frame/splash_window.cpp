@@ -34,6 +34,7 @@ SplashWindow::SplashWindow()
     setFixedSize(kSize);
     setAccessibleName(app_texts::kMainTitle);
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &SplashWindow::finish);
 }
 
