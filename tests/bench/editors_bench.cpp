@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/install_paths.h"
-#include "common/scripted_interaction.h"
 #include "editors/address_view/view_address_dlg.h"
 #include "editors/messages/message_dlg.h"
 #include "editors/messages/message_lists.h"
@@ -22,34 +21,20 @@
 #include "editors/messages/message_text_pane.h"
 #include "editors/messages/parsed_rich_edit.h"
 #include "model/project.h"
+#include "bench_figures.h"
 #include "peak_memory.h"
+#include "staged_host.h"
 #include "plchost/driver_catalog.h"
-#include "plchost/driver_discovery.h"
-#include "plchost/model_plc_services.h"
-#include "plchost/plugin_message_router.h"
 
 namespace kalvo::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kPlcMessages = 200;
 constexpr int kItemMessages = 98;  // 6 fixed + 98 x 3 = 300 addresses
 constexpr int kRuns = 15;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
-struct Figures {
-    double min = 0;
-    double median = 0;
-};
-
-Figures summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
 
 void print(const char* what, const Figures& f, const char* target) {
     std::printf("%-44s min %7.3f ms, median %7.3f ms  (target < %s)\n", what, f.min, f.median,
@@ -94,17 +79,11 @@ void fillMaximalPanel(TVyProject& project, const DriverEntry& plc) {
 }
 
 int run(const std::string& stage) {
-    InstallPaths::setOverride(stage);
-    ScriptedInteraction ui;
-    PluginMessageRouter router(ui);
-    DriverDiscovery discovery(stage + "/dll/");
-    const DriverEntry* orvane = discovery.catalog().find(1, 9);
-    if (!orvane) {
-        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", stage.c_str());
-        return 1;
-    }
-    ModelPlcServices services(
-        [&discovery]() -> const DriverCatalog& { return discovery.catalog(); }, ui);
+    StagedHost host(stage);
+    const DriverEntry* orvane = host.orvane();
+    if (!orvane) return 1;
+    ScriptedInteraction& ui = host.ui;
+    ModelPlcServices& services = host.services;
     TVyProject project(&services);
     fillMaximalPanel(project, *orvane);
     TVyPanel& panel = *project.panels().front();

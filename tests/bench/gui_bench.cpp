@@ -25,13 +25,13 @@
 #include "maximal_project.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "bench_figures.h"
 #include "peak_memory.h"
 #include "plchost/driver_catalog.h"
 
 namespace kalvo::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kStartRuns = 10;
 constexpr int kOpenRuns = 10;
@@ -44,15 +44,6 @@ long long nowNanoseconds() {
 
 double milliseconds(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
 
-struct Figures {
-    double min = 0;
-    double median = 0;
-};
-
-Figures summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
 
 void print(const char* what, const Figures& f, const char* target) {
     std::printf("%-58s min %7.1f ms, median %7.1f ms", what, f.min, f.median);
@@ -192,7 +183,7 @@ int run(int argc, char** argv) {
         // Laid out and painted once, as the user first sees it.
         QCoreApplication::processEvents();
         window->grab();
-        opens.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        opens.push_back(millisecondsSince(start));
         if (i + 1 < kOpenRuns) {
             window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

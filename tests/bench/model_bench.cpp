@@ -10,51 +10,30 @@
 #include <vector>
 
 #include "common/install_paths.h"
-#include "common/scripted_interaction.h"
 #include "model/project.h"
 #include "model/project_document.h"
 #include "maximal_project.h"
+#include "bench_figures.h"
 #include "peak_memory.h"
+#include "staged_host.h"
 #include "plchost/driver_catalog.h"
-#include "plchost/driver_discovery.h"
-#include "plchost/model_plc_services.h"
-#include "plchost/plugin_message_router.h"
 
 namespace kalvo::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 20;
-struct Figures {
-    double min = 0;
-    double median = 0;
-};
 
-Figures summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 }  // namespace
 
 int run(const std::string& stage) {
-    InstallPaths::setOverride(stage);
-    ScriptedInteraction ui;
-    PluginMessageRouter router(ui);
-    DriverDiscovery discovery(stage + "/dll/");
-    const DriverEntry* orvane = discovery.catalog().find(1, 9);
-    if (!orvane) {
-        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", stage.c_str());
-        return 1;
-    }
-    ModelPlcServices services(
-        [&discovery]() -> const DriverCatalog& { return discovery.catalog(); }, ui);
+    StagedHost host(stage);
+    const DriverEntry* orvane = host.orvane();
+    if (!orvane) return 1;
+    ScriptedInteraction& ui = host.ui;
+    ModelPlcServices& services = host.services;
 
     const fs::path folder = fs::temp_directory_path() / "kalvo-model-bench";
     fs::create_directories(folder);

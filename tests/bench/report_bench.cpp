@@ -12,6 +12,7 @@
 
 #include "maximal_project.h"
 #include "model/project.h"
+#include "bench_figures.h"
 #include "peak_memory.h"
 #include "report/pdf_output.h"
 #include "thread_cpu_time.h"
@@ -20,13 +21,9 @@ namespace kalvo::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 10;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 }  // namespace
 
