@@ -1,14 +1,12 @@
 #include "panel_not_conf_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 #include "common/help_topics.h"
 #include "editors/widgets/help_button.h"
 #include "editors/widgets/log_window.h"
+#include "editors/widgets/notice_layout.h"
 #include "main_screen_texts.h"
 
 namespace kalvo::editors {
@@ -21,10 +19,6 @@ CPanelNotConfDlg::CPanelNotConfDlg(std::vector<std::string> missing, UserInterac
     setWindowTitle(kIncompleteDataTitle);
     setHelpTopic(this, help::kIncompleteData);
 
-    auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
-                        .pixmap(iconSize, iconSize));
     auto* text = new QLabel(kIncompleteData, this);
     text->setObjectName("noticeText");
     text->setTextFormat(Qt::PlainText);
@@ -36,19 +30,7 @@ CPanelNotConfDlg::CPanelNotConfDlg(std::vector<std::string> missing, UserInterac
     details->setObjectName("detailsButton");
     details->setAutoDefault(false);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(icon);
-    top->addSpacing(8);
-    top->addWidget(text, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(details);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutNotice(*this, QStyle::SP_MessageBoxWarning, text, {ok, details});
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(details, &QPushButton::clicked, this, [this] {

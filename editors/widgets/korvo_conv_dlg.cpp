@@ -1,15 +1,13 @@
 #include "korvo_conv_dlg.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 #include "common/help_topics.h"
 #include "help_button.h"
 #include "log_window.h"
+#include "notice_layout.h"
 #include "tagmap/tag_map_texts.h"
 #include "widget_texts.h"
 
@@ -22,11 +20,6 @@ CKorvoConvDlg::CKorvoConvDlg(std::vector<std::string> messages, const std::strin
     setWindowTitle(tag_map_texts::kIncompleteTitle);
     setHelpTopic(this, help::kTagMaps);
 
-    auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this)
-                        .pixmap(iconSize, iconSize));
-    icon->setAlignment(Qt::AlignTop);
     auto* text = new QLabel(QString::fromStdString(incompleteTagMapText(mapPath)), this);
     text->setObjectName("questionText");
     text->setTextFormat(Qt::PlainText);
@@ -42,19 +35,7 @@ CKorvoConvDlg::CKorvoConvDlg(std::vector<std::string> messages, const std::strin
     details->setObjectName("detailsButton");
     details->setAutoDefault(false);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(icon);
-    top->addWidget(text, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
-    buttons->addWidget(details);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutNotice(*this, QStyle::SP_MessageBoxQuestion, text, {yes, no, details});
 
     connect(yes, &QPushButton::clicked, this, [this] { done(Yes); });
     connect(no, &QPushButton::clicked, this, [this] { done(No); });
