@@ -5,8 +5,8 @@
 
 #include "cli_commands.h"
 #include "cli_context.h"
-#include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
+#include "comm/transfer/comm_job.h"
 #include "comm/transfer/verify_differences.h"
 #include "common/user_interaction.h"
 #include "exit_codes.h"
@@ -26,8 +26,9 @@ int runVerify(CliContext& context, const CommandArgs& args) {
     TransferSession session(context);
     const auto document = session.openProject(arguments.positional.front());
     if (!document) return kExitFailure;
-    const TVyProject& project = *document->project();
     selectPanelPort(*document->project(), arguments.panelPort);
+    const VerifyTarget target(*document->project());
+    const TVyProject& project = target.project();
     session.openTrace(arguments.trace, kTraceName, true);
 
     const auto scratch = session.scratchProject();

@@ -37,7 +37,9 @@ class TraceSession {
 // While a project is written, port "SIM" meets the panel it is written for.
 class SimHint {
   public:
-    explicit SimHint(const TVyProject& project) { sim_port::setProjectHint(sim_port::hintFor(project)); }
+    explicit SimHint(const TVyProject& project) {
+        sim_port::setProjectHint(sim_port::hintFor(project));
+    }
     ~SimHint() { sim_port::setProjectHint(std::nullopt); }
     SimHint(const SimHint&) = delete;
     SimHint& operator=(const SimHint&) = delete;
@@ -45,19 +47,6 @@ class SimHint {
 
 void inform(UserInteraction& ui, const std::string& text) {
     ui.show(Message{text, MessageIcon::Information, MessageButtons::Ok, {}, {}});
-}
-
-// What Verify compares with the panel: the project itself, or, in a
-// multi-panel project, its current panel alone with the project's PLC (a
-// panel holds one panel's program, so a whole multi-panel project would
-// never be the same).
-std::unique_ptr<TVyProject> verifyTarget(const TVyProject& project) {
-    const TVyPanel* current = project.currentPanel();
-    if (!project.isMultiPanel() || !current) return nullptr;
-    auto single = std::make_unique<TVyProject>(project.services());
-    single->plc() = project.plc();
-    single->putPanelCopy(*current);
-    return single;
 }
 
 }  // namespace
@@ -111,8 +100,8 @@ void PanelCommands::verifyPanel(CKalvoDoc& document) {
     TVyCommJob job(TVyJobMode::Read, &scratch);
     if (!runJob(job)) return;
 
-    const std::unique_ptr<TVyProject> single = verifyTarget(*document.project());
-    const TVyProject& onPc = single ? *single : *document.project();
+    const VerifyTarget target(*document.project());
+    const TVyProject& onPc = target.project();
     if (onPc.equals(scratch)) {
         inform(services_.ui, texts::kVerifySame);
         return;

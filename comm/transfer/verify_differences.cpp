@@ -178,4 +178,14 @@ std::vector<std::string> listDifferences(const TVyProject& pc, const TVyProject&
     return out.take();
 }
 
+VerifyTarget::VerifyTarget(const TVyProject& project) : whole_(project) {
+    const TVyPanel* current = project.currentPanel();
+    if (!project.isMultiPanel() || !current) return;
+    single_ = std::make_unique<TVyProject>(project.services());
+    single_->plc() = project.plc();
+    single_->putPanelCopy(*current);
+}
+
+VerifyTarget::~VerifyTarget() = default;
+
 }  // namespace kalvo

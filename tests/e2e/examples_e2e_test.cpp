@@ -78,7 +78,8 @@ std::vector<int> panelPorts(const fs::path& project) {
 
 std::vector<fs::path> stagedExamples() {
     std::vector<fs::path> staged;
-    for (const auto& entry : fs::directory_iterator(std::string(KALVO_TEST_SOURCE_DIR) + "/examples")) {
+    for (const auto& entry :
+         fs::directory_iterator(std::string(KALVO_TEST_SOURCE_DIR) + "/examples")) {
         if (entry.path().extension() == ".kvx") {
             staged.push_back(fs::path(kStage) / "examples" / entry.path().filename());
         }
@@ -119,18 +120,10 @@ TEST(Examples, EachOpensWritesReadsBackAndVerifiesOnTheSimulatedPanel) {
 
             const Outcome verify =
                 run.kalvoctl({"verify", project, "--port", "SIM", "--panel-port", panelPort});
-            if (ports.size() == 1) {
-                EXPECT_EQ(verify.exitCode, 0) << verify.out;
-                EXPECT_EQ(verify.err, kSame);
-            } else if (port == 1) {
-                // A panel's read is a single-panel project: its own panel is
-                // the same, the project around it cannot be.
-                EXPECT_EQ(verify.exitCode, 3);
-                EXPECT_EQ(verify.out,
-                          "project: system: PC multi-panel, panel single panel\n"
-                          "project: panel count: PC " +
-                              std::to_string(ports.size()) + ", panel 1\n");
-            }
+            // In a multi-panel project Verify holds the read against the
+            // panel on the port given, as the desktop program does.
+            EXPECT_EQ(verify.exitCode, 0) << verify.out;
+            EXPECT_EQ(verify.err, kSame);
         }
     }
 }

@@ -155,11 +155,14 @@ TEST_F(EndToEnd, PanelPortPicksThePanelOfAMultiPanelProject) {
     EXPECT_EQ(write.exitCode, 0);
     EXPECT_EQ(write.err, message(texts::kWriteSucceeded));
     EXPECT_EQ(kalvoctl({"write", file, "--port", device(), "--panel-port", "2"}).exitCode, 2);
-    // A single-panel read never equals a multi-panel project.
+    // The panel holds port 3's program: that panel is what Verify compares,
+    // and another port's panel differs from it.
     const Outcome verify = kalvoctl({"verify", file, "--port", device(), "--panel-port", "3"});
-    EXPECT_EQ(verify.exitCode, 3);
-    EXPECT_TRUE(verify.out.starts_with("project: system: PC multi-panel, panel single panel\n"))
-        << verify.out;
+    EXPECT_EQ(verify.exitCode, 0) << verify.out;
+    EXPECT_EQ(verify.err, message(texts::kVerifySame));
+    const Outcome other = kalvoctl({"verify", file, "--port", device(), "--panel-port", "1"});
+    EXPECT_EQ(other.exitCode, 3);
+    EXPECT_TRUE(other.out.starts_with("panel: model: PC VyDuo, panel VyQuad\n")) << other.out;
 }
 
 TEST_F(EndToEnd, ATextPanelWithoutLocalMessagesIsNotWritten) {
