@@ -75,7 +75,6 @@ inline constexpr char kReady[] = "Ready";
 // Entries whose target is not part of this build say so instead of doing
 // nothing.
 inline constexpr char kHelpNotAvailable[] = "Help is not available yet.";
-inline constexpr char kPrintNotAvailable[] = "Printing is not available yet.";
 inline constexpr char kImportNotAvailable[] =
     "Import is not available yet: it needs the main configuration screen.";
 

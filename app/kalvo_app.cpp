@@ -7,9 +7,11 @@
 #include "app/app_texts.h"
 #include "app/document/child_frame.h"
 #include "app/document/document_windows.h"
+#include "app/document/main_screen_view.h"
 #include "app/frame/about_dialog.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/splash_window.h"
+#include "app/help/help_system.h"
 #include "app/interaction/gui_interaction.h"
 #include "app/startup/command_line.h"
 #include "app/startup/recent_files.h"
@@ -26,13 +28,6 @@
 #include "plchost/plugin_message_router.h"
 #include "tagmap/korvo_tag_map_services.h"
 
-#ifdef KALVO_HAVE_MAIN_SCREEN
-#include "app/document/main_screen_view.h"
-#endif
-#ifdef KALVO_HAVE_HELP
-#include "app/help/help_system.h"
-#endif
-
 namespace kalvo::app {
 
 CKalvoApp::CKalvoApp(std::vector<std::string> parameters, Options options)
@@ -44,9 +39,13 @@ CKalvoApp::~CKalvoApp() {
     documents_.reset();
 }
 
-bool CKalvoApp::hasHelpSystem() const { return help_ != nullptr; }
+bool CKalvoApp::hasHelpSystem() const {
+    return help_ != nullptr;
+}
 
-const DriverCatalog& CKalvoApp::drivers() const { return discovery_->catalog(); }
+const DriverCatalog& CKalvoApp::drivers() const {
+    return discovery_->catalog();
+}
 
 QPrinter& CKalvoApp::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
@@ -61,18 +60,14 @@ void CKalvoApp::startServices() {
         ui_ = ownUi_.get();
     }
     router_ = std::make_unique<PluginMessageRouter>(*ui_);
-#ifdef KALVO_HAVE_HELP
     // Help buttons, Help Topics and F1 open the program's own pages.
     help_ = std::make_shared<help_window::HelpSystem>();
-#endif
     // The plug-ins are looked for while the rest starts; the first window
     // that needs the list waits for it.
     discovery_ = std::make_unique<DriverDiscovery>(InstallPaths::pluginDir());
     plc_ = std::make_unique<ModelPlcServices>(
         [this]() -> const DriverCatalog& { return drivers(); }, *ui_);
-#ifdef KALVO_HAVE_MAIN_SCREEN
     conversionPrompt_ = mainScreenConversionPrompt(*ui_, &promptParent_);
-#endif
     tagMaps_ = std::make_unique<KorvoTagMapServices>(*ui_, conversionPrompt_.get());
     editors::EditorFactory* editors = options_.editors;
     if (!editors) {
@@ -108,13 +103,9 @@ bool CKalvoApp::initInstance() {
     if (options_.views) {
         views = *options_.views;
     } else {
-#ifdef KALVO_HAVE_MAIN_SCREEN
         views = mainScreenViews(*services_);
-#endif
     }
-#ifdef KALVO_HAVE_MAIN_SCREEN
     panel_->setScreens(mainScreenPanelScreens(*ui_));
-#endif
     mainFrame_ = std::make_unique<CMainFrame>(*this, *services_);
     if (ownUi_) ownUi_->setFallbackParent(mainFrame_.get());
     promptParent_ = mainFrame_.get();
@@ -169,22 +160,30 @@ void CKalvoApp::openRecent(const std::string& path) {
     if (!QFileInfo::exists(QString::fromStdString(path))) recentFiles_->remove(path);
 }
 
-void CKalvoApp::newWindow(CChildFrame& active) { documents_->newWindow(active.document()); }
+void CKalvoApp::newWindow(CChildFrame& active) {
+    documents_->newWindow(active.document());
+}
 
 void CKalvoApp::closeDocument(CChildFrame& active) {
     documents_->closeDocument(active.document());
 }
 
-bool CKalvoApp::saveAllModified() { return documents_->saveAllModified(); }
+bool CKalvoApp::saveAllModified() {
+    return documents_->saveAllModified();
+}
 
 void CKalvoApp::about() {
     CAboutDlg dialog(mainFrame_.get());
     dialog.exec();
 }
 
-void CKalvoApp::clearMemory() { panel_->clearMemory(); }
+void CKalvoApp::clearMemory() {
+    panel_->clearMemory();
+}
 
-void CKalvoApp::information() { panel_->information(); }
+void CKalvoApp::information() {
+    panel_->information();
+}
 
 void CKalvoApp::upgradeFirmware(CChildFrame* active) {
     panel_->upgradeFirmware(active ? &active->document() : nullptr);

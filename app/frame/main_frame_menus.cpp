@@ -213,14 +213,8 @@ void CMainFrame::updateCommandState() {
     setAvailable(a.fileImport, project && const_cast<CChildFrame*>(child)->view(),
                  app_texts::kImportNotAvailable);
     if (!project) a.fileImport->setEnabled(false);
-    const bool printing = printingAvailable();
-    setAvailable(a.filePrint, printing, app_texts::kPrintNotAvailable);
-    setAvailable(a.filePrintPreview, printing, app_texts::kPrintNotAvailable);
-    setAvailable(a.filePrintSetup, printing, app_texts::kPrintNotAvailable);
-    if (!project) {
-        a.filePrint->setEnabled(false);
-        a.filePrintPreview->setEnabled(false);
-    }
+    a.filePrint->setEnabled(project);
+    a.filePrintPreview->setEnabled(project);
     setAvailable(a.helpTopics, helpAvailable(), app_texts::kHelpNotAvailable);
 }
 
@@ -235,8 +229,8 @@ void CMainFrame::fillRecentFiles(QMenu* menu, QAction* before) {
     const int width = metrics.averageCharWidth() * kRecentTextWidth;
     int number = 1;
     for (const std::string& path : services_.recentFiles.paths()) {
-        const QString shown = metrics.elidedText(
-            QDir::toNativeSeparators(programText(path)), Qt::ElideMiddle, width);
+        const QString shown =
+            metrics.elidedText(QDir::toNativeSeparators(programText(path)), Qt::ElideMiddle, width);
         auto* entry = new QAction(QStringLiteral("&%1 %2").arg(number++).arg(shown), menu);
         entry->setProperty("recentFile", true);
         entry->setStatusTip(programText(path));

@@ -12,9 +12,7 @@ class TVyProject;
 
 namespace kalvo::app {
 
-// File Print, Print Preview and Print Setup, through the documentation
-// report when the program is built with it.
-bool printingAvailable();
+// File Print, Print Preview and Print Setup, through the documentation report.
 // `title` is the document's file name as its window shows it.
 void printProject(QWidget* parent, TVyProject& project, QPrinter& printer, UserInteraction& ui,
                   const std::string& title);

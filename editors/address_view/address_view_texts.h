@@ -16,8 +16,6 @@ inline const QString kProjectName = QStringLiteral("                     Project
 inline const QString kEditSystemAddresses =
     QStringLiteral("&EDIT PANEL\n   SYSTEM\n       PLC\nADDRESSES");
 inline const QString kPrint = QStringLiteral("&Print");
-inline const QString kPrintNotAvailable =
-    QStringLiteral("Printing is not available in this build yet.");
 inline const QString kHelp = QStringLiteral("Help");
 inline const QString kTableName = QStringLiteral("PLC addresses of the messages");
 // Per-user settings of the table's column widths ("Width 0", ...).

@@ -22,9 +22,7 @@
 #include "model/panel.h"
 #include "model/project.h"
 #include "report/address_listing.h"
-#ifdef KALVO_HAVE_PRINTING
 #include "report/print_commands.h"
-#endif
 
 namespace kalvo::editors {
 namespace {
@@ -114,9 +112,9 @@ QWidget* CViewAddressDlg::makeProjectInfo() {
     const report::AddressListing listing = report::addressListing(project_, panel_);
     QLineEdit* count = addInfoRow(*grid, 0, texts::kMessageCount);
     count->setText(QString::asprintf("%3d", static_cast<int>(panel_.messages().size())));
-    for (const auto& [row, label, value] : {std::tuple{1, texts::kProjectPlc, listing.plcName},
-                                            std::tuple{2, texts::kProjectName,
-                                                       listing.projectName}}) {
+    for (const auto& [row, label, value] :
+         {std::tuple{1, texts::kProjectPlc, listing.plcName},
+          std::tuple{2, texts::kProjectName, listing.projectName}}) {
         QLineEdit* field = addInfoRow(*grid, row, label);
         field->setText(latin1(value));
         // Names are read whole, not scrolled through.
@@ -139,12 +137,7 @@ QWidget* CViewAddressDlg::makeButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     printButton_ = buttons->addButton(texts::kPrint, QDialogButtonBox::ActionRole);
     printButton_->setAutoDefault(false);
-#ifdef KALVO_HAVE_PRINTING
     connect(printButton_, &QPushButton::clicked, this, &CViewAddressDlg::print);
-#else
-    printButton_->setEnabled(false);
-    printButton_->setToolTip(texts::kPrintNotAvailable);
-#endif
     buttons->addButton(makeHelpButton(texts::kHelp, help::kAddressDatabase, buttons),
                        QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CViewAddressDlg::accept);
@@ -184,9 +177,7 @@ void CViewAddressDlg::editSystemAddresses() {
 }
 
 void CViewAddressDlg::print() {
-#ifdef KALVO_HAVE_PRINTING
     report::printAddressListing(this, project_, panel_, ui_);
-#endif
 }
 
 void CViewAddressDlg::accept() {

@@ -213,7 +213,7 @@ TEST(PortMenuCheckTest, TheNumberAfterTheFirstThreeCharactersDecides) {
     const struct {
         const char* stored;
         int checked;  // COM entry with the mark, 0 for none
-    } cases[] = {{"COM1", 1}, {"COM4", 4}, {"COM04", 4}, {"COM7", 0}, {"SIM", 0},
+    } cases[] = {{"COM1", 1}, {"COM4", 4}, {"COM04", 4}, {"COM7", 0},      {"SIM", 0},
                  {"", 0},     {"CO", 0},   {"XYZ2", 2},  {"/dev/ttyS1", 0}};
     for (const auto& entry : cases) {
         for (int number = 1; number <= 4; ++number) {
@@ -223,23 +223,20 @@ TEST(PortMenuCheckTest, TheNumberAfterTheFirstThreeCharactersDecides) {
     }
 }
 
-TEST_F(FrameTest, EntriesWhoseTargetIsMissingAreDisabledAndSaySo) {
+TEST_F(FrameTest, PrintAndHelpEntriesReachTheReportAndTheHelpWindow) {
     const auto app = startWithProject("plant.kvx");
     const app::FrameActions& actions = (*app)->mainFrame()->actions();
-    for (QAction* print : {actions.filePrint, actions.filePrintPreview, actions.filePrintSetup}) {
-        if (app::printingAvailable()) {
-            EXPECT_TRUE(print->isEnabled()) << print->text().toStdString();
-        } else {
-            EXPECT_FALSE(print->isEnabled()) << print->text().toStdString();
-            EXPECT_EQ(print->toolTip(), "Printing is not available yet.");
-        }
+    for (QAction* entry : {actions.filePrint, actions.filePrintPreview, actions.filePrintSetup,
+                           actions.helpTopics}) {
+        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
     }
-    if (app::helpAvailable()) {
-        EXPECT_TRUE(actions.helpTopics->isEnabled());
-    } else {
-        EXPECT_FALSE(actions.helpTopics->isEnabled());
-        EXPECT_EQ(actions.helpTopics->toolTip(), "Help is not available yet.");
-    }
+    EXPECT_TRUE(app::helpAvailable());
+    // Without a project there is nothing to print, but the printer can be set up.
+    (*app)->mainFrame()->projectWindows().front()->close();
+    ASSERT_TRUE(waitUntil([&] { return (*app)->mainFrame()->welcomeWindow() != nullptr; }));
+    EXPECT_FALSE(actions.filePrint->isEnabled());
+    EXPECT_FALSE(actions.filePrintPreview->isEnabled());
+    EXPECT_TRUE(actions.filePrintSetup->isEnabled());
 }
 
 TEST_F(FrameTest, TheRecentListReopensAClosedProject) {
