@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -231,13 +232,16 @@ TEST_F(StartupTest, AWindowDraggedPartlyOffTheDesktopIsRememberedWhereItWasWhole
     ScriptedInteraction ui;
     RunningApp app(ui);
     app::CMainFrame& frame = *app->mainFrame();
-    frame.resize(400, 300);
-    frame.move(200, 150);
+    // A quarter of the desktop, so the window fits whole at any scale factor.
+    const QRect desktop = frame.screen()->virtualGeometry();
+    const QPoint inside = desktop.topLeft() + QPoint(desktop.width() / 4, desktop.height() / 4);
+    frame.resize(desktop.width() / 2, desktop.height() / 2);
+    frame.move(inside);
     ASSERT_TRUE(waitUntil([&] { return frame.placement().rect().topLeft() == frame.geometry().topLeft(); }));
     const QRect whole = frame.geometry();
-    EXPECT_EQ(frame.pos(), QPoint(200, 150));
+    EXPECT_EQ(frame.pos(), inside);
 
-    frame.move(-200, 150);
+    frame.move(desktop.left() - desktop.width() / 4, inside.y());
     ASSERT_TRUE(waitUntil([&] { return frame.geometry().left() < 0; }));
     QTest::qWait(50);
     frame.close();
