@@ -1,9 +1,11 @@
 #include "plc_manager.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -138,17 +140,19 @@ bool TVyPlcManager::createDefaultAttributeFile(const std::string& path) {
 }
 
 bool TVyPlcManager::defaultAttributes(TVyProjectPlc& plc) {
-    const std::string path = InstallPaths::temporaryAttributeFile();
-    bool done = false;
-    if (createDefaultAttributeFile(path)) {
-        if (auto bytes = readAttributeFile(path)) {
-            plc.attributes = std::move(*bytes);
-            done = true;
-        }
-    }
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return done;
+    // A file of its own beside temp.atr, never temp.atr itself: another copy
+    // of the program (a batch of kalvoctl converts, say) making defaults at
+    // the same moment would otherwise hand us its plug-in's bytes.
+    const QFileInfo shared(QString::fromStdString(InstallPaths::temporaryAttributeFile()));
+    QTemporaryFile scratch(shared.dir().filePath(QStringLiteral("temp-XXXXXX.atr")));
+    if (!scratch.open()) return false;
+    scratch.close();  // the plug-in writes it by name
+    const std::string path = scratch.fileName().toStdString();
+    if (!createDefaultAttributeFile(path)) return false;
+    auto bytes = readAttributeFile(path);
+    if (!bytes) return false;
+    plc.attributes = std::move(*bytes);
+    return true;
 }
 
 bool TVyPlcManager::runDialog(const std::string& path) {

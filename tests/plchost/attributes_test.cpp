@@ -1,6 +1,8 @@
-// Default attributes through the temporary file, and the driver image path.
+// Default attributes through a temporary file of their own, and the driver
+// image path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,12 +32,23 @@ struct DefaultsCase {
 
 class DefaultAttributes : public ::testing::TestWithParam<DefaultsCase> {};
 
-TEST_P(DefaultAttributes, AreTheBytesOfThePlugInsDefaultFileAndTheTemporaryFileIsGone) {
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(DefaultAttributes, AreTheBytesOfThePlugInsDefaultFileAndLeaveNoFileBehind) {
     const DefaultsCase& c = GetParam();
     TVyPlcManager2 plc(stagedPlugin(c.driver), hostUi());
     test::InstallFolder scratch;
     const std::string reference = scratch.path() + "/reference.atr";
     ASSERT_TRUE(plc.createDefaultAttributeFile(reference));
+    test::InstallOverride install(scratch.path());
+    const auto before = filesIn(scratch.path());
 
     TVyProjectPlc project;
     project.attributes = {0xAA, 0xBB};
@@ -45,7 +58,29 @@ TEST_P(DefaultAttributes, AreTheBytesOfThePlugInsDefaultFileAndTheTemporaryFileI
     ASSERT_EQ(project.attributes.size(), c.size);
     EXPECT_EQ(project.attributes[0], c.mfg);
     EXPECT_EQ(project.attributes[1], c.model);
-    EXPECT_FALSE(std::filesystem::exists(InstallPaths::temporaryAttributeFile()));
+    EXPECT_EQ(filesIn(scratch.path()), before);
+}
+
+// temp.atr belongs to the settings dialog, and another copy of the program
+// may have one open at this moment: making defaults neither reads it nor
+// overwrites it.
+TEST(DefaultAttributesMaking, LeavesTheSettingsDialogsTempAtrAlone) {
+    TVyPlcManager2 plc(stagedPlugin("Korvo"), hostUi());
+    test::InstallFolder scratch;
+    test::InstallOverride install(scratch.path());
+    const std::string dialogs = InstallPaths::temporaryAttributeFile();
+    {
+        TVyPlcManager2 orvane(stagedPlugin("Orvane"), hostUi());
+        ASSERT_TRUE(orvane.createDefaultAttributeFile(dialogs));
+    }
+    const auto othersBytes = fileBytes(dialogs);
+
+    TVyProjectPlc project;
+    ASSERT_TRUE(plc.defaultAttributes(project));
+
+    ASSERT_GE(project.attributes.size(), 2u);
+    EXPECT_EQ(project.attributes[0], 34);  // Korvo's, not the Orvane file's
+    EXPECT_EQ(fileBytes(dialogs), othersBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, DefaultAttributes,
@@ -66,11 +101,10 @@ TEST(DefaultAttributesFailure, WithoutTheExportTheProjectKeepsItsBytes) {
     EXPECT_FALSE(std::filesystem::exists(InstallPaths::temporaryAttributeFile()));
 }
 
-TEST(DefaultAttributesFailure, ATemporaryFileThatIsAFolderLeavesTheProjectAlone) {
+TEST(DefaultAttributesFailure, AFolderWhereNoTemporaryFileCanBeMadeLeavesTheProjectAlone) {
     TVyPlcManager2 plc(stagedPlugin("Orvane"), hostUi());
     test::InstallFolder scratch;
-    test::InstallOverride install(scratch.path());
-    std::filesystem::create_directory(InstallPaths::temporaryAttributeFile());
+    test::InstallOverride install(scratch.path() + "/gone");
     TVyProjectPlc project;
     project.attributes = {1, 2, 3};
     EXPECT_FALSE(plc.defaultAttributes(project));
