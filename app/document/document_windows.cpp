@@ -76,6 +76,11 @@ CChildFrame* DocumentWindows::createWindow(Entry& entry) {
     entry.frames.push_back(child);
     child->setCloseCheck([this, child] { return mayClose(child); });
     connect(child, &QObject::destroyed, this, [this, child] { windowGone(child); });
+    // The screens keep no link to each other: a window shows what its
+    // siblings changed when the user turns back to it.
+    connect(child, &QMdiSubWindow::aboutToActivate, this, [child, &entry] {
+        if (entry.frames.size() > 1 && child->view()) child->view()->showProjectAgain();
+    });
     frame_.addProjectWindow(child);
     return child;
 }

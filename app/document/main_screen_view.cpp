@@ -24,6 +24,7 @@ class MainScreenView : public ProjectView {
     QWidget* widget() override { return view_; }
     void initialUpdate() override { view_->initialUpdate(); }
     void refreshFromProject() override { view_->refreshFromProject(); }
+    void showProjectAgain() override { view_->showProjectAgain(); }
     void importConfiguration() override { view_->importConfiguration(); }
 
   private:

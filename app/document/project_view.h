@@ -24,6 +24,8 @@ class ProjectView {
     virtual void initialUpdate() = 0;
     // The document's project was replaced or changed outside the screen.
     virtual void refreshFromProject() = 0;
+    // Another window on the same document may have changed the project.
+    virtual void showProjectAgain() = 0;
     virtual void importConfiguration() = 0;
 };
 

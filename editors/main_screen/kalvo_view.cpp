@@ -91,6 +91,11 @@ void CKalvoView::initialUpdate() {
 void CKalvoView::refreshFromProject() {
     // A project read from a panel or replaced otherwise has been changed.
     plcState_.nothingEdited = false;
+    showProjectAgain();
+}
+
+void CKalvoView::showProjectAgain() {
+    if (!ready_) return;  // initialUpdate shows it the first time
     const TVyProject& project = *document_.project();
     if (const auto position = storedPlcPosition(project.plc(), drivers_)) {
         plcState_.currentPosition = *position;

@@ -47,6 +47,9 @@ class CKalvoView : public QWidget {
     // After the document's project was replaced (Read from Panel) or changed
     // outside the screen: show it again.
     void refreshFromProject();
+    // Another window on the same project may have changed it: show it again,
+    // keeping what this screen remembers (its nothing-edited flag).
+    void showProjectAgain();
     // Import Configuration, also reachable from the port pop-up menu.
     void importConfiguration();
 

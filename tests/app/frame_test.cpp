@@ -1,5 +1,6 @@
 // The main window: its two menu bars, the welcome window, project windows,
 // the Port menu and the entries that say they are not available.
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "app_test_support.h"
 #include "common/help_viewer.h"
 #include "common/settings_store.h"
+#include "model/project.h"
 
 namespace kalvo::test {
 namespace {
@@ -269,6 +271,35 @@ TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
     frame.projectWindows()[0]->documentModified();
     frame.projectWindows()[0]->close();
     ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+}
+
+// The screens of one project do not talk to each other: a window turned back
+// to shows what another window changed meanwhile.
+TEST_F(FrameTest, AWindowTurnedBackToShowsWhatItsSiblingChanged) {
+    const auto app = startWithProject("plant.kvx");
+    CMainFrame& frame = *(*app)->mainFrame();
+    frame.actions().windowNew->trigger();
+    ASSERT_EQ(frame.projectWindows().size(), 2u);
+    CChildFrame* first = frame.projectWindows()[0];
+    CChildFrame* second = frame.projectWindows()[1];
+    auto plcList = [](CChildFrame* window) { return window->findChild<QComboBox*>("plcList"); };
+    ASSERT_TRUE(plcList(first) && plcList(second));
+
+    // In the second window, another PLC (a new project asks nothing).
+    QComboBox* secondList = plcList(second);
+    const QString before = secondList->currentText();
+    const int other = secondList->currentIndex() == 0 ? 1 : 0;
+    ASSERT_GT(secondList->count(), 1);
+    secondList->setCurrentIndex(other);
+    emit secondList->activated(other);
+    const QString chosen = secondList->currentText();
+    ASSERT_NE(chosen, before);
+    ASSERT_EQ(QString::fromStdString(first->document().model().project()->plc().name), chosen);
+    EXPECT_EQ(plcList(first)->currentText(), before);  // not looked at yet
+
+    frame.activateProjectWindow(first);
+    EXPECT_EQ(plcList(first)->currentText(), chosen);
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
 }
 
