@@ -1,5 +1,6 @@
 // The main window: its two menu bars, the welcome window, project windows,
 // the Port menu and the entries that say they are not available.
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "common/help_viewer.h"
 #include "common/settings_store.h"
 #include "model/project.h"
+#include "screen_grab.h"
 
 namespace kalvo::test {
 namespace {
@@ -298,8 +300,15 @@ TEST_F(FrameTest, AWindowTurnedBackToShowsWhatItsSiblingChanged) {
     ASSERT_EQ(QString::fromStdString(first->document().model().project()->plc().name), chosen);
     EXPECT_EQ(plcList(first)->currentText(), before);  // not looked at yet
 
-    frame.activateProjectWindow(first);
+    // Side by side, then F6 to the other window, as from the keyboard.
+    frame.actions().windowTile->trigger();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_EQ(frame.mdiArea()->activeSubWindow(), second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_EQ(frame.mdiArea()->activeSubWindow(), first);
     EXPECT_EQ(plcList(first)->currentText(), chosen);
+    grabScreen(&frame, "main-window-two-windows-tiled");
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
 }
 

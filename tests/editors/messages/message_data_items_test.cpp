@@ -35,18 +35,24 @@ class DataItems : public MessageDialogTest {
         field->selectAll();
         QTest::keyClicks(field, text);
     }
+    // Message 1 with all three items and a PLC-controlled decimal point, its
+    // four address fields typed in the order item 1, point, item 2, item 3.
+    void editAllFourAddresses(const char* item1, const char* point, const char* item2,
+                              const char* item3) {
+        project();
+        TVyMessage& message = addPlc(1, kAllItems);
+        message.dataItem1().options().plcControlledDecimalPoint = true;
+        open();
+        editMessage(0);
+        type(texts::kItem1Address, item1);
+        type(texts::kDecimalPointAddress, point);
+        type(texts::kItem2Address, item2);
+        type(texts::kItem3Address, item3);
+    }
 };
 
 TEST_F(DataItems, TypedAddressesAreStoredInThePlcsNormalForm) {
-    project();
-    TVyMessage& message = addPlc(1, kAllItems);
-    message.dataItem1().options().plcControlledDecimalPoint = true;
-    open();
-    editMessage(0);
-    type(texts::kItem1Address, "n7:5");
-    type(texts::kDecimalPointAddress, "n7:6");
-    type(texts::kItem2Address, "n7:7");
-    type(texts::kItem3Address, "n7:8");
+    editAllFourAddresses("n7:5", "n7:6", "n7:7", "n7:8");
     auto* access = byLabel<QComboBox>(texts::kAccess);
     access->setCurrentIndex(1);
     ASSERT_TRUE(dialog().pane().acceptEdit());
@@ -73,15 +79,7 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 class AddressRefusal : public DataItems, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(AddressRefusal, FocusesTheFieldAndKeepsTheMessage) {
-    project();
-    TVyMessage& message = addPlc(1, kAllItems);
-    message.dataItem1().options().plcControlledDecimalPoint = true;
-    open();
-    editMessage(0);
-    type(texts::kItem1Address, "N7:1");
-    type(texts::kDecimalPointAddress, "N7:2");
-    type(texts::kItem2Address, "N7:3");
-    type(texts::kItem3Address, "N7:4");
+    editAllFourAddresses("N7:1", "N7:2", "N7:3", "N7:4");
     type(GetParam().label, "Q99");
     EXPECT_FALSE(dialog().pane().acceptEdit());
     EXPECT_FALSE(shown().empty()) << "the plug-in says why";
