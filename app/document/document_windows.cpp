@@ -43,7 +43,6 @@ CChildFrame* DocumentWindows::newDocument(const std::string& path) {
     entry->document = std::make_unique<CKalvoDoc>(services_);
     Entry& added = *entries_.emplace_back(std::move(entry));
     CChildFrame* child = createWindow(added);
-    if (child->view()) child->view()->initialUpdate();
     added.document->setFile(path);
     return child;
 }
@@ -58,17 +57,13 @@ CChildFrame* DocumentWindows::openDocument(const std::string& path) {
     entry->document = std::make_unique<CKalvoDoc>(services_);
     if (!entry->document->open(path)) return nullptr;
     Entry& added = *entries_.emplace_back(std::move(entry));
-    CChildFrame* child = createWindow(added);
-    if (child->view()) child->view()->initialUpdate();
-    return child;
+    return createWindow(added);
 }
 
 CChildFrame* DocumentWindows::newWindow(CKalvoDoc& document) {
     Entry* entry = find(document);
     if (!entry) return nullptr;
-    CChildFrame* child = createWindow(*entry);
-    if (child->view()) child->view()->initialUpdate();
-    return child;
+    return createWindow(*entry);
 }
 
 CChildFrame* DocumentWindows::createWindow(Entry& entry) {
@@ -82,6 +77,7 @@ CChildFrame* DocumentWindows::createWindow(Entry& entry) {
         if (entry.frames.size() > 1 && child->view()) child->view()->showProjectAgain();
     });
     frame_.addProjectWindow(child);
+    if (child->view()) child->view()->initialUpdate(entry.frames.size() == 1);
     return child;
 }
 

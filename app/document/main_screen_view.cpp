@@ -22,7 +22,9 @@ class MainScreenView : public ProjectView {
                                         host, services.ui, parent)) {}
 
     QWidget* widget() override { return view_; }
-    void initialUpdate() override { view_->initialUpdate(); }
+    void initialUpdate(bool firstWindowOfDocument) override {
+        view_->initialUpdate(firstWindowOfDocument);
+    }
     void refreshFromProject() override { view_->refreshFromProject(); }
     void showProjectAgain() override { view_->showProjectAgain(); }
     void importConfiguration() override { view_->importConfiguration(); }

@@ -20,8 +20,9 @@ class ProjectView {
   public:
     virtual ~ProjectView() = default;
     virtual QWidget* widget() = 0;
-    // Once, when the window opens.
-    virtual void initialUpdate() = 0;
+    // Once, when the window opens; the document's first window also sets the
+    // project up, another one (Window > New Window) only shows it.
+    virtual void initialUpdate(bool firstWindowOfDocument) = 0;
     // The document's project was replaced or changed outside the screen.
     virtual void refreshFromProject() = 0;
     // Another window on the same document may have changed the project.

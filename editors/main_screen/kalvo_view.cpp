@@ -57,12 +57,30 @@ CKalvoView::CKalvoView(ProjectDocument& document, const DriverCatalog& drivers,
 
 CKalvoView::~CKalvoView() = default;
 
-void CKalvoView::initialUpdate() {
+void CKalvoView::initialUpdate(bool firstWindowOfDocument) {
     picture_->showHotSpot(PanelArea::Display, false);
     picture_->showHotSpot(PanelArea::FunctionKeys, false);
     picture_->showHotSpot(PanelArea::Keypad, false);
     annunciatorButton_->hide();
 
+    fillPlcList();
+    if (firstWindowOfDocument) {
+        setUpDocument();
+    } else {
+        // The first window may have changed anything already: a PLC change
+        // here asks first.
+        plcState_.nothingEdited = false;
+        if (const auto position = storedPlcPosition(document_.project()->plc(), drivers_)) {
+            plcState_.currentPosition = *position;
+        }
+    }
+    showProjectPlc();
+    showProject();
+    ready_ = true;
+    arrows_->setDrawing(true);
+}
+
+void CKalvoView::setUpDocument() {
     TVyProject& project = *document_.project();
     const bool newProject = document_.isNewProject();
     if (newProject && project.panels().empty()) {
@@ -78,14 +96,9 @@ void CKalvoView::initialUpdate() {
                                 .fileName()
                                 .toStdString());
     }
-    fillPlcList();
     if (const auto position = setUpProjectPlc(project, drivers_, newProject, ui_)) {
         plcState_.currentPosition = *position;
     }
-    showProjectPlc();
-    showProject();
-    ready_ = true;
-    arrows_->setDrawing(true);
 }
 
 void CKalvoView::refreshFromProject() {

@@ -41,9 +41,10 @@ class CKalvoView : public QWidget {
                MainScreenHost& host, UserInteraction& ui, QWidget* parent = nullptr);
     ~CKalvoView() override;
 
-    // Run once after construction: a new project gets its first panel and the
-    // default PLC; an opened one is shown as stored.
-    void initialUpdate();
+    // Run once after construction. The document's first window sets the
+    // project up (a new project gets its first panel and the default PLC);
+    // another window on it (Window > New Window) only shows it as it is.
+    void initialUpdate(bool firstWindowOfDocument = true);
     // After the document's project was replaced (Read from Panel) or changed
     // outside the screen: show it again.
     void refreshFromProject();
@@ -72,6 +73,7 @@ class CKalvoView : public QWidget {
     QLayout* buildBottomRow();
     void connectControls();
 
+    void setUpDocument();
     void fillPlcList();
     void showProjectPlc();
     void selectProjectPlc();

@@ -276,29 +276,48 @@ TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
 }
 
-// The screens of one project do not talk to each other: a window turned back
-// to shows what another window changed meanwhile.
-TEST_F(FrameTest, AWindowTurnedBackToShowsWhatItsSiblingChanged) {
+// Picks the PLC list entry whose name holds `part`, as a user does.
+QString choosePlc(QComboBox* list, const char* part) {
+    const int index = list->findText(QString::fromLatin1(part), Qt::MatchContains);
+    EXPECT_GE(index, 0) << part;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return list->currentText();
+}
+
+// A second window on a project (Window > New Window) shows the project as it
+// is, and the screens do not talk to each other: a window turned back to
+// shows what the other one changed meanwhile. Both changes are between PLCs
+// that cannot convert, so no settings dialog opens.
+TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChangeWhenTurnedTo) {
+    constexpr const char* kTavlin = "Koyo addressing";
+    constexpr const char* kOrvane = "SLC 500";
     const auto app = startWithProject("plant.kvx");
     CMainFrame& frame = *(*app)->mainFrame();
+    CChildFrame* first = frame.projectWindows().front();
+    auto plcList = [](CChildFrame* window) { return window->findChild<QComboBox*>("plcList"); };
+    auto projectPlc = [first] {
+        return QString::fromStdString(first->document().model().project()->plc().name);
+    };
+
+    // Nothing edited yet in the new project: no question.
+    const bool onTavlin = plcList(first)->currentText().contains(kTavlin);
+    const QString chosen = choosePlc(plcList(first), onTavlin ? kOrvane : kTavlin);
+    ASSERT_EQ(projectPlc(), chosen);
+    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
+
     frame.actions().windowNew->trigger();
     ASSERT_EQ(frame.projectWindows().size(), 2u);
-    CChildFrame* first = frame.projectWindows()[0];
     CChildFrame* second = frame.projectWindows()[1];
-    auto plcList = [](CChildFrame* window) { return window->findChild<QComboBox*>("plcList"); };
-    ASSERT_TRUE(plcList(first) && plcList(second));
+    EXPECT_EQ(projectPlc(), chosen) << "the new window set the project up again";
+    EXPECT_EQ(plcList(second)->currentText(), chosen);
 
-    // In the second window, another PLC (a new project asks nothing).
-    QComboBox* secondList = plcList(second);
-    const QString before = secondList->currentText();
-    const int other = secondList->currentIndex() == 0 ? 1 : 0;
-    ASSERT_GT(secondList->count(), 1);
-    secondList->setCurrentIndex(other);
-    emit secondList->activated(other);
-    const QString chosen = secondList->currentText();
-    ASSERT_NE(chosen, before);
-    ASSERT_EQ(QString::fromStdString(first->document().model().project()->plc().name), chosen);
-    EXPECT_EQ(plcList(first)->currentText(), before);  // not looked at yet
+    // The project has been changed: here a PLC change asks first.
+    ui_.queueAnswer(MessageAnswer::Yes);
+    const QString changedAgain = choosePlc(plcList(second), onTavlin ? kTavlin : kOrvane);
+    ASSERT_EQ(projectPlc(), changedAgain);
+    EXPECT_EQ(ui_.texts().size(), 1u) << shownTexts(ui_);
+    EXPECT_EQ(plcList(first)->currentText(), chosen);  // not looked at yet
 
     // Side by side, then F6 to the other window, as from the keyboard.
     frame.actions().windowTile->trigger();
@@ -307,9 +326,8 @@ TEST_F(FrameTest, AWindowTurnedBackToShowsWhatItsSiblingChanged) {
     ASSERT_EQ(frame.mdiArea()->activeSubWindow(), second);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     ASSERT_EQ(frame.mdiArea()->activeSubWindow(), first);
-    EXPECT_EQ(plcList(first)->currentText(), chosen);
+    EXPECT_EQ(plcList(first)->currentText(), changedAgain);
     grabScreen(&frame, "main-window-two-windows-tiled");
-    EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
 }
 
 // Stands in for the help window: records the topics asked for.
