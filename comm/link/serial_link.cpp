@@ -1,10 +1,9 @@
 #include "comm/link/serial_link.h"
 
-#include <string_view>
-
 #include "comm/comm_texts.h"
 #include "comm/link/port_registry.h"
 #include "comm/link/trace_log.h"
+#include "tagmap/fill_in_order.h"
 
 namespace kalvo {
 namespace {
@@ -15,14 +14,8 @@ std::string openFailureText(const TVyBytePort& port) {
     std::string text = comm_texts::kOpenPortFailed;
     const std::string group = port.refusedOutsideGroup();
     if (group.empty()) return text;
-    text += '\n';
-    // Every "%s" of the hint names the group.
-    std::string_view hint = comm_texts::kOpenPortGroupHint;
-    for (std::size_t at = hint.find("%s"); at != std::string_view::npos; at = hint.find("%s")) {
-        text.append(hint.substr(0, at)).append(group);
-        hint.remove_prefix(at + 2);
-    }
-    return text.append(hint);
+    // Both marks of the hint name the group.
+    return text + '\n' + fillInOrder(comm_texts::kOpenPortGroupHint, {group, group});
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "editors/system_addresses/plc_address_help.h"
 #include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/help_button.h"
-#include "editors/widgets/widget_texts.h"
 #include "model/project.h"
 
 namespace kalvo::editors {
@@ -183,14 +182,7 @@ void CMessageDlg::buildLayout() {
     auto* formatHelp = new WrappedTextButton(QString::fromLatin1(texts::kFormatHelp), 18, this);
     formatHelp->setAutoDefault(false);
     formatHelp->setAccessibleName(spokenName(formatHelp->text()));
-    // The plug-in's own address help where it ships one, else our page.
-    auto formatPage = std::make_shared<PlcAddressHelp>(*working_, ui_);
-    if (formatPage->isAvailable()) {
-        connect(formatHelp, &QPushButton::clicked, this, [formatPage] { formatPage->show(); });
-    } else {
-        formatHelp->setEnabled(false);
-        formatHelp->setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));
-    }
+    connectAddressHelp(*formatHelp, *working_, ui_);
     auto* ok = commandButton(texts::kOk, this);
     auto* cancel = commandButton(texts::kCancel, this);
     QPushButton* help = makeHelpButton(QString::fromLatin1(texts::kHelp), help::kMessages, this);

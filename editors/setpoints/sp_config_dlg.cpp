@@ -23,7 +23,6 @@
 #include "editors/system_addresses/plc_address_help.h"
 #include "editors/widgets/column_widths.h"
 #include "editors/widgets/help_button.h"
-#include "editors/widgets/widget_texts.h"
 #include "model/panel.h"
 #include "model/project.h"
 
@@ -134,13 +133,7 @@ CSPConfigDlg::~CSPConfigDlg() = default;
 QPushButton* CSPConfigDlg::addressHelpButton() {
     auto* button = new QPushButton(buttonText(setpoint_text::kAddressHelp), this);
     button->setAutoDefault(false);
-    auto help = std::make_shared<PlcAddressHelp>(project_, ui_);
-    if (help->isAvailable()) {
-        connect(button, &QPushButton::clicked, this, [help] { help->show(); });
-    } else {
-        button->setEnabled(false);
-        button->setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));
-    }
+    connectAddressHelp(*button, project_, ui_);
     return button;
 }
 

@@ -21,7 +21,6 @@
 #include "editors/system_addresses/system_address_texts.h"
 #include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/help_button.h"
-#include "editors/widgets/widget_texts.h"
 #include "model/project.h"
 #include "plcapi/plcapi.h"
 
@@ -152,13 +151,7 @@ QWidget* CMsgGeneralDlg::makeButtons() {
 
     auto* formatHelp = new WrappedTextButton(texts::kAddressFormatHelp, 9, buttons);
     formatHelp->setAutoDefault(false);
-    auto help = std::make_shared<PlcAddressHelp>(project_, ui_);
-    if (help->isAvailable()) {
-        connect(formatHelp, &QPushButton::clicked, this, [help] { help->show(); });
-    } else {
-        formatHelp->setEnabled(false);
-        formatHelp->setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));
-    }
+    connectAddressHelp(*formatHelp, project_, ui_);
     buttons->addButton(formatHelp, QDialogButtonBox::HelpRole);
     return buttons;
 }

@@ -1,13 +1,16 @@
 #include "editors/system_addresses/plc_address_help.h"
 
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QUrl>
+#include <memory>
 #include <cstring>
 #include <filesystem>
 
 #include "common/help_topics.h"
 #include "common/help_viewer.h"
 #include "common/install_paths.h"
+#include "editors/widgets/widget_texts.h"
 #include "model/project.h"
 #include "plchost/current_folder.h"
 #include "plchost/plc_manager.h"
@@ -44,6 +47,16 @@ void PlcAddressHelp::show() const {
     }
     const CurrentFolderChange folder(InstallPaths::pluginDir());
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pluginHelpFile_)));
+}
+
+void connectAddressHelp(QPushButton& button, const TVyProject& project, UserInteraction& ui) {
+    auto help = std::make_shared<PlcAddressHelp>(project, ui);
+    if (help->isAvailable()) {
+        QObject::connect(&button, &QPushButton::clicked, &button, [help] { help->show(); });
+    } else {
+        button.setEnabled(false);
+        button.setToolTip(QString::fromLatin1(widget_texts::kHelpNotAvailable));
+    }
 }
 
 }  // namespace kalvo::editors

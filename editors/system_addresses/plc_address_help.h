@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QPushButton;
+
 namespace kalvo {
 class TVyProject;
 class UserInteraction;
@@ -24,5 +26,9 @@ class PlcAddressHelp {
   private:
     std::string pluginHelpFile_;  // empty when the plug-in ships none
 };
+
+// Makes `button` open the project's address-format help; where there is none
+// it is disabled and its tooltip says so, never a button that does nothing.
+void connectAddressHelp(QPushButton& button, const TVyProject& project, UserInteraction& ui);
 
 }  // namespace kalvo::editors
