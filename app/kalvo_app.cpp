@@ -39,8 +39,8 @@ CKalvoApp::~CKalvoApp() {
     documents_.reset();
 }
 
-bool CKalvoApp::hasHelpSystem() const {
-    return help_ != nullptr;
+std::int32_t CKalvoApp::linkSpeed() const {
+    return services_->linkSpeed;
 }
 
 const DriverCatalog& CKalvoApp::drivers() const {
@@ -61,7 +61,7 @@ void CKalvoApp::startServices() {
     }
     router_ = std::make_unique<PluginMessageRouter>(*ui_);
     // Help buttons, Help Topics and F1 open the program's own pages.
-    help_ = std::make_shared<help_window::HelpSystem>();
+    help_ = std::make_unique<help_window::HelpSystem>();
     // The plug-ins are looked for while the rest starts; the first window
     // that needs the list waits for it.
     discovery_ = std::make_unique<DriverDiscovery>(InstallPaths::pluginDir());
@@ -69,20 +69,16 @@ void CKalvoApp::startServices() {
         [this]() -> const DriverCatalog& { return drivers(); }, *ui_);
     conversionPrompt_ = mainScreenConversionPrompt(*ui_, &promptParent_);
     tagMaps_ = std::make_unique<KorvoTagMapServices>(*ui_, conversionPrompt_.get());
-    editors::EditorFactory* editors = options_.editors;
-    if (!editors) {
-        ownEditors_ = std::make_unique<editors::StandardEditorFactory>();
-        editors = ownEditors_.get();
-    }
+    editors_ = std::make_unique<editors::StandardEditorFactory>();
     recentFiles_ = std::make_unique<RecentFiles>();
     services_ = std::make_unique<AppServices>(AppServices{
         *ui_,
         [this]() -> const DriverCatalog& { return drivers(); },
         *plc_,
         *tagMaps_,
-        *editors,
+        *editors_,
         *recentFiles_,
-        linkSpeed_,
+        9600,
         [this]() -> QPrinter& { return printer(); },
     });
     panel_ = std::make_unique<PanelCommands>(*services_);
@@ -99,23 +95,17 @@ bool CKalvoApp::initInstance() {
         splash->start();
     }
 
-    ProjectViewFactory views;
-    if (options_.views) {
-        views = *options_.views;
-    } else {
-        views = mainScreenViews(*services_);
-    }
     panel_->setScreens(mainScreenPanelScreens(*ui_));
     mainFrame_ = std::make_unique<CMainFrame>(*this, *services_);
     if (ownUi_) ownUi_->setFallbackParent(mainFrame_.get());
     promptParent_ = mainFrame_.get();
     panel_->setParentWindow(mainFrame_.get());
-    documents_ = std::make_unique<DocumentWindows>(*services_, *panel_, views, *mainFrame_);
+    documents_ = std::make_unique<DocumentWindows>(*services_, *panel_, mainScreenViews(*services_),
+                                                   *mainFrame_);
 
     CCommandLineInfoEx commandLine;
     commandLine.parse(parameters_);
-    linkSpeed_ = commandLine.speed();
-    services_->linkSpeed = linkSpeed_;
+    services_->linkSpeed = commandLine.speed();
 
     // Before the first file dialog, so it starts in the remembered folder
     // (the Project folder on the first run).

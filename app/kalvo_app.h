@@ -3,11 +3,9 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/document/project_view.h"
 #include "app/frame/frame_commands.h"
 
 class QPrinter;
@@ -23,6 +21,9 @@ class PluginMessageRouter;
 class UserInteraction;
 namespace editors {
 class EditorFactory;
+}
+namespace help_window {
+class HelpSystem;
 }
 }  // namespace kalvo
 
@@ -46,10 +47,6 @@ class CKalvoApp : public QObject, public FrameCommands {
         bool splash = true;
         // Tests script the answers; the program shows real dialogs.
         UserInteraction* ui = nullptr;
-        editors::EditorFactory* editors = nullptr;
-        // The screen of a project window; the main configuration screen when
-        // the program is built with it.
-        std::optional<ProjectViewFactory> views;
     };
 
     // `parameters`: the command line after the program's name.
@@ -59,7 +56,7 @@ class CKalvoApp : public QObject, public FrameCommands {
     // The start-up sequence. False when the main window cannot be made.
     bool initInstance();
 
-    std::int32_t linkSpeed() const { return linkSpeed_; }
+    std::int32_t linkSpeed() const;
     // The file chosen in the last "Create Project" dialog.
     const std::string& newProjectPath() const { return newProjectPath_; }
     // Waits for driver discovery the first time.
@@ -70,8 +67,6 @@ class CKalvoApp : public QObject, public FrameCommands {
     PanelCommands& panelCommands() const { return *panel_; }
     RecentFiles& recentFiles() const { return *recentFiles_; }
     UserInteraction& ui() const { return *ui_; }
-    // True when the program's help window is installed.
-    bool hasHelpSystem() const;
 
     // FrameCommands.
     void fileNew() override;
@@ -95,15 +90,13 @@ class CKalvoApp : public QObject, public FrameCommands {
     std::unique_ptr<GuiInteraction> ownUi_;
     UserInteraction* ui_ = nullptr;
     std::unique_ptr<PluginMessageRouter> router_;
-    // The help window, when the program is built with it (type-erased, as
-    // a build without it has no such class).
-    std::shared_ptr<void> help_;
+    std::unique_ptr<help_window::HelpSystem> help_;
     std::unique_ptr<DriverDiscovery> discovery_;
     std::unique_ptr<ModelPlcServices> plc_;
     std::unique_ptr<KorvoConversionPrompt> conversionPrompt_;
     QWidget* promptParent_ = nullptr;
     std::unique_ptr<KorvoTagMapServices> tagMaps_;
-    std::unique_ptr<editors::EditorFactory> ownEditors_;
+    std::unique_ptr<editors::EditorFactory> editors_;
     std::unique_ptr<RecentFiles> recentFiles_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<AppServices> services_;
@@ -111,7 +104,6 @@ class CKalvoApp : public QObject, public FrameCommands {
     // The documents outlive the main window, whose project windows use them.
     std::unique_ptr<DocumentWindows> documents_;
     std::unique_ptr<CMainFrame> mainFrame_;
-    std::int32_t linkSpeed_ = 9600;
     std::string newProjectPath_;
 };
 

@@ -137,17 +137,4 @@ DocumentWindows::Entry* DocumentWindows::findOpen(const std::string& path) {
     return nullptr;
 }
 
-std::vector<CKalvoDoc*> DocumentWindows::documents() const {
-    std::vector<CKalvoDoc*> list;
-    for (const auto& entry : entries_) list.push_back(entry->document.get());
-    return list;
-}
-
-std::vector<CChildFrame*> DocumentWindows::windows(const CKalvoDoc& document) const {
-    for (const auto& entry : entries_) {
-        if (entry->document.get() == &document) return entry->frames;
-    }
-    return {};
-}
-
 }  // namespace kalvo::app

@@ -41,9 +41,6 @@ class DocumentWindows : public QObject {
     // project. False when one is to stay open (Cancel, or its save failed).
     bool saveAllModified();
 
-    std::vector<CKalvoDoc*> documents() const;
-    std::vector<CChildFrame*> windows(const CKalvoDoc& document) const;
-
   private:
     struct Entry;
 

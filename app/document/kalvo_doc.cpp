@@ -24,12 +24,6 @@ CKalvoDoc::~CKalvoDoc() = default;
 
 QString CKalvoDoc::title() const { return programText(fileNamePart(pathName_)); }
 
-void CKalvoDoc::setModified(bool modified) {
-    const bool was = document_.isModified();
-    document_.setModified(modified);
-    if (was != modified) emit modifiedChanged(modified);
-}
-
 void CKalvoDoc::markModified() {
     document_.setModified(true);
     emit modifiedChanged(true);
@@ -67,7 +61,6 @@ bool CKalvoDoc::saveAs() {
     if (!path) return false;
     if (!saveTo(*path)) return false;
     pathName_ = *path;
-    services_.recentFiles.add(*path);
     // The folder last used is where the next dialog starts.
     WorkingFolder::enterFolderOf(*path);
     emit titleChanged();

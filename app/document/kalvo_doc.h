@@ -30,7 +30,6 @@ class CKalvoDoc : public QObject {
     // The file name without its folder.
     QString title() const;
     bool isModified() const { return document_.isModified(); }
-    void setModified(bool modified);
     // An edit was made (the screen reports it): modified, captions updated.
     void markModified();
 

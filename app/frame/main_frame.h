@@ -89,7 +89,6 @@ class CMainFrame : public QMainWindow {
     QMenu* helpMenu_ = nullptr;
     QAction* recentBareEnd_ = nullptr;
     QAction* recentProjectEnd_ = nullptr;
-    std::vector<QAction*> recentEntries_;
     bool projectMenus_ = false;
     WindowPlacement placement_;
     bool tracking_ = false;

@@ -17,11 +17,11 @@
 #include "app/frame/help_keys.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/port_menu.h"
-#include "app/frame/print_support.h"
 #include "app/interaction/program_text.h"
 #include "app/startup/recent_files.h"
 #include "common/help_topics.h"
 #include "common/help_viewer.h"
+#include "report/print_commands.h"
 
 namespace kalvo::app {
 namespace {
@@ -137,18 +137,18 @@ void CMainFrame::connectActions() {
     });
     connect(a.filePrint, &QAction::triggered, this, [this] {
         if (CChildFrame* child = activeProject()) {
-            printProject(this, *child->document().project(), services_.printer(), services_.ui,
-                         child->document().title().toStdString());
+            report::printProject(this, *child->document().project(), services_.printer(),
+                                 services_.ui, child->document().title().toStdString());
         }
     });
     connect(a.filePrintPreview, &QAction::triggered, this, [this] {
         if (CChildFrame* child = activeProject()) {
-            previewProject(this, *child->document().project(), services_.printer(), services_.ui,
-                           child->document().title().toStdString());
+            report::previewProject(this, *child->document().project(), services_.printer(),
+                                   services_.ui, child->document().title().toStdString());
         }
     });
     connect(a.filePrintSetup, &QAction::triggered, this,
-            [this] { printSetup(this, services_.printer()); });
+            [this] { report::pageSetup(this, services_.printer()); });
     connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
 
     connect(a.viewToolbar, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });

@@ -15,7 +15,6 @@
 #include "app/frame/help_keys.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/port_menu.h"
-#include "app/frame/print_support.h"
 #include "app/frame/welcome_window.h"
 #include "app/startup/port_setting.h"
 #include "app/startup/recent_files.h"
