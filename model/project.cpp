@@ -53,9 +53,12 @@ TVyPanel& TVyProject::addPanel(PANEL_TYPE model) {
 }
 
 TVyPanel* TVyProject::currentPanel() {
-    const auto selected = portTable_.selectedPort();
+    return panelOnPort(portTable_.selectedPort());
+}
+
+TVyPanel* TVyProject::panelOnPort(int port) {
     for (auto& panel : panels_) {
-        if (panel->port() == selected) return panel.get();
+        if (panel->port() == port) return panel.get();
     }
     return nullptr;
 }

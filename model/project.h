@@ -65,6 +65,8 @@ class TVyProject {
     // The panel on the selected port; null when there is none.
     TVyPanel* currentPanel();
     const TVyPanel* currentPanel() const;
+    // The panel on `port`; null when that port holds none.
+    TVyPanel* panelOnPort(int port);
     // Single-panel: `panel` becomes the only panel, on port 1. Multi-panel: it
     // goes to the selected port, replacing the panel there.
     void putPanel(std::unique_ptr<TVyPanel> panel);

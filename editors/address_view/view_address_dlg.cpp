@@ -49,9 +49,10 @@ CViewAddressDlg::CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInter
     setWindowTitle(texts::kTitle);
     setHelpTopic(this, help::kAddressDatabase);
 
+    const report::AddressListing listing = report::addressListing(project_, panel_);
     auto* top = new QHBoxLayout;
-    top->addWidget(makePanelGroup(), 1);
-    top->addWidget(makeProjectInfo(), 1);
+    top->addWidget(makePanelGroup(listing), 1);
+    top->addWidget(makeProjectInfo(listing), 1);
 
     table_ = new QTableWidget(this);
     table_->setAccessibleName(texts::kTableName);
@@ -71,14 +72,14 @@ CViewAddressDlg::CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInter
     layout->addWidget(table_, 1);
     layout->addWidget(makeButtons());
 
-    fillTable();
+    fillTable(listing);
     // Wide enough for the table's columns, tall enough for a screenful of rows.
     const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                         layout->contentsMargins().left() + layout->contentsMargins().right();
     resize(std::max(sizeHint().width(), columns), sizeHint().height() + 160);
 }
 
-QWidget* CViewAddressDlg::makePanelGroup() {
+QWidget* CViewAddressDlg::makePanelGroup(const report::AddressListing& listing) {
     auto* group = new QGroupBox(texts::kPanelGroup, this);
     auto* layout = new QVBoxLayout(group);
     auto* heading = new QLabel(texts::kItem, group);
@@ -86,13 +87,13 @@ QWidget* CViewAddressDlg::makePanelGroup() {
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    panelGroup_ = new QWidget(group);
-    panelRows_ = new QGridLayout(panelGroup_);
+    auto* rows = new QWidget(group);
+    panelRows_ = new QGridLayout(rows);
     panelRows_->setContentsMargins(0, 0, 0, 0);
     panelRows_->setColumnStretch(1, 1);
-    layout->addWidget(panelGroup_);
+    layout->addWidget(rows);
     layout->addStretch();
-    showPanelAddresses();
+    showPanelAddresses(listing);
     return group;
 }
 
@@ -106,10 +107,9 @@ QLineEdit* CViewAddressDlg::addInfoRow(QGridLayout& grid, int row, const QString
     return value;
 }
 
-QWidget* CViewAddressDlg::makeProjectInfo() {
+QWidget* CViewAddressDlg::makeProjectInfo(const report::AddressListing& listing) {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
-    const report::AddressListing listing = report::addressListing(project_, panel_);
     QLineEdit* count = addInfoRow(*grid, 0, texts::kMessageCount);
     count->setText(QString::asprintf("%3d", static_cast<int>(panel_.messages().size())));
     for (const auto& [row, label, value] :
@@ -144,11 +144,10 @@ QWidget* CViewAddressDlg::makeButtons() {
     return buttons;
 }
 
-void CViewAddressDlg::showPanelAddresses() {
+void CViewAddressDlg::showPanelAddresses(const report::AddressListing& listing) {
     // The items a model shows do not change while the view is open (the
     // setup changes addresses, not the model), so the rows are made once,
     // in reading order, and refreshed in place.
-    const report::AddressListing listing = report::addressListing(project_, panel_);
     for (std::size_t row = 0; row < listing.viewPanelAddresses.size(); ++row) {
         const report::PanelAddress& item = listing.viewPanelAddresses[row];
         if (row == panelAddressFields_.size()) {
@@ -159,8 +158,7 @@ void CViewAddressDlg::showPanelAddresses() {
     }
 }
 
-void CViewAddressDlg::fillTable() {
-    const report::AddressListing listing = report::addressListing(project_, panel_);
+void CViewAddressDlg::fillTable(const report::AddressListing& listing) {
     table_->setRowCount(static_cast<int>(listing.rows.size()));
     for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {
         const report::AddressRow& cells = listing.rows[static_cast<std::size_t>(row)];
@@ -173,7 +171,7 @@ void CViewAddressDlg::fillTable() {
 
 void CViewAddressDlg::editSystemAddresses() {
     if (runSystemAddressSetup(project_, panel_, ui_, this)) systemAddressesChanged_ = true;
-    showPanelAddresses();
+    showPanelAddresses(report::addressListing(project_, panel_));
 }
 
 void CViewAddressDlg::print() {

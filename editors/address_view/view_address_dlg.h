@@ -14,6 +14,10 @@ class TVyProject;
 class UserInteraction;
 }  // namespace kalvo
 
+namespace kalvo::report {
+struct AddressListing;
+}
+
 namespace kalvo::editors {
 
 // "View PLC addresses": every PLC address one panel uses, the panel-level
@@ -36,19 +40,18 @@ class CViewAddressDlg : public QDialog {
     void accept() override;
 
   private:
-    QWidget* makePanelGroup();
-    QWidget* makeProjectInfo();
+    QWidget* makePanelGroup(const report::AddressListing& listing);
+    QWidget* makeProjectInfo(const report::AddressListing& listing);
     QWidget* makeButtons();
     QLineEdit* addInfoRow(QGridLayout& grid, int row, const QString& label);
-    void showPanelAddresses();
-    void fillTable();
+    void showPanelAddresses(const report::AddressListing& listing);
+    void fillTable(const report::AddressListing& listing);
     void editSystemAddresses();
     void print();
 
     TVyProject& project_;
     TVyPanel& panel_;
     UserInteraction& ui_;
-    QWidget* panelGroup_ = nullptr;
     QGridLayout* panelRows_ = nullptr;
     std::vector<QLineEdit*> panelAddressFields_;
     QTableWidget* table_ = nullptr;

@@ -8,21 +8,11 @@
 #include "model/project.h"
 
 namespace kalvo::editors {
-namespace {
-
-TVyPanel* panelOnPort(TVyProject& project, int port) {
-    for (auto& panel : project.panels()) {
-        if (panel->port() == port) return panel.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 bool runAddressEditor(EditorKind kind, EditorContext& context) {
     if (!context.project) return false;
     TVyProject& project = *context.project;
-    TVyPanel* panel = panelOnPort(project, context.selectedPort);
+    TVyPanel* panel = project.panelOnPort(context.selectedPort);
     if (!panel) return false;
     switch (kind) {
         case EditorKind::SystemAddresses:

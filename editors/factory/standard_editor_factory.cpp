@@ -6,12 +6,11 @@
 
 namespace kalvo::editors {
 
-// Each editor's case answers true once its dialog is part of the build.
+// Every editor the main screen names is here.
 bool StandardEditorFactory::isAvailable(EditorKind kind) const {
     switch (kind) {
         case EditorKind::SetPoints:
         case EditorKind::Messages:
-            return true;
         case EditorKind::Annunciator:
         case EditorKind::ButtonsLeds:
         case EditorKind::SystemAddresses:

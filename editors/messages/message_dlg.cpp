@@ -75,10 +75,7 @@ QLabel* heading(const char* text, QWidget* buddy, QWidget* parent) {
 TVyPanel* panelOnPort(TVyProject& project, int port) {
     if (project.panels().empty()) return nullptr;
     if (!project.isMultiPanel()) return project.panels().front().get();
-    for (const auto& panel : project.panels()) {
-        if (panel->port() == port) return panel.get();
-    }
-    return nullptr;
+    return project.panelOnPort(port);
 }
 
 bool runMessageEditor(EditorContext& context) {

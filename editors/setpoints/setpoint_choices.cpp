@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editors/setpoints/setpoint_texts.h"
+#include "model/panel_catalog.h"
 
 namespace kalvo::editors::setpoint {
 
@@ -14,7 +15,11 @@ int dataTypeRow(std::int32_t valueKind) {
 }
 
 std::int32_t topValue(std::int32_t valueKind) {
-    return kSetPointDataTypes[std::size_t(dataTypeRow(valueKind))].topValue;
+    return topValueOfRow(dataTypeRow(valueKind));
+}
+
+std::int32_t topValueOfRow(int row) {
+    return defaultUpperLimit(panel_model::VySP, kSetPointDataTypes[std::size_t(row)].valueKind);
 }
 
 QString decimalPointEntry(int row) {

@@ -13,20 +13,21 @@ namespace kalvo::editors::setpoint {
 struct SetPointDataType {
     const char* text;
     std::int32_t valueKind;
-    std::int32_t topValue;  // the largest value the panel shows for it
 };
 
 inline constexpr std::array<SetPointDataType, 4> kSetPointDataTypes = {{
-    {setpoint_text::kBcd16, 0, 9999},
-    {setpoint_text::kBcd32, 2, 99999999},
-    {setpoint_text::kBinary16, 1, 65535},
-    {setpoint_text::kBinary32, 3, 99999999},
+    {setpoint_text::kBcd16, 0},
+    {setpoint_text::kBcd32, 2},
+    {setpoint_text::kBinary16, 1},
+    {setpoint_text::kBinary32, 3},
 }};
 
 // The list position of a value kind; kinds the list lacks show as the first.
 int dataTypeRow(std::int32_t valueKind);
-// The top value of a value kind (that of the first entry for unknown kinds).
+// The largest value the panel shows for a value kind (that of the first
+// entry for unknown kinds), and for a list position.
 std::int32_t topValue(std::int32_t valueKind);
+std::int32_t topValueOfRow(int row);
 
 // The "Decimal Point Fixed / Variable" list: "None", "Fixed - 1" ..
 // "Fixed - 7", "Variable".

@@ -5,6 +5,7 @@
 #include "editors/widgets/clipboard_format.h"
 #include "editors/widgets/clipboard_message.h"
 #include "model/message.h"
+#include "model/panel_catalog.h"
 #include "model/panel.h"
 
 namespace kalvo::editors {
@@ -32,7 +33,7 @@ std::optional<TVyMessage> setPointFromClipboard(TVyPanel& panel, UserInteraction
 }
 
 void fitPastedSetPoint(TVyMessage& message, bool keepText) {
-    constexpr std::size_t kTextLength = 16;
+    const auto kTextLength = std::size_t(panelModelInfo(panel_model::VySP).charactersPerLine);
     TVyReadWriteTag& item = message.dataItem1();
     const std::int32_t access = item.options().accessType == access_type::ReadOnly
                                     ? access_type::ReadOnly

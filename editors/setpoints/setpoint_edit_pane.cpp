@@ -28,7 +28,6 @@ namespace kalvo::editors {
 using namespace setpoint;
 namespace {
 
-constexpr int kTextLength = 16;
 constexpr int kNumberDigits = 3;
 constexpr int kValueDigits = 8;
 
@@ -82,7 +81,7 @@ SetPointEditPane::SetPointEditPane(const AddressFieldFactory& fields, UserIntera
 
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("text"));
-    text_->setMaxLength(kTextLength);
+    text_->setMaxLength(panelModelInfo(panel_model::VySP).charactersPerLine);
     textValidator_ = new SetPointTextValidator(text_);
     text_->setValidator(textValidator_);
     length_ = new QLabel(this);
@@ -177,13 +176,9 @@ SetPointEditPane::SetPointEditPane(const AddressFieldFactory& fields, UserIntera
     connect(selectButton_, &QPushButton::clicked, this, &SetPointEditPane::selectRequested);
     connect(number_, &QComboBox::activated, this, &SetPointEditPane::selectRequested);
     connect(text_, &QLineEdit::textEdited, this, &SetPointEditPane::edited);
-    connect(text_, &QLineEdit::textChanged, this, [this] {
-        updateLength();
-        updatePreview();
-    });
+    connect(text_, &QLineEdit::textChanged, this, &SetPointEditPane::updateLength);
     connect(minimum_, &QLineEdit::textEdited, this, &SetPointEditPane::edited);
     connect(maximum_, &QLineEdit::textEdited, this, &SetPointEditPane::edited);
-    connect(maximum_, &QLineEdit::textChanged, this, &SetPointEditPane::updatePreview);
     connect(displayMethod_, &QComboBox::activated, this, &SetPointEditPane::edited);
     connect(dataType_, &QComboBox::activated, this, &SetPointEditPane::typeChosen);
     connect(decimalPoint_, &QComboBox::activated, this, &SetPointEditPane::edited);
@@ -194,7 +189,6 @@ SetPointEditPane::SetPointEditPane(const AddressFieldFactory& fields, UserIntera
 }
 
 void SetPointEditPane::load(int number, const TVyMessage* message) {
-    loading_ = true;
     loadedNumber_ = number;
     showLoadedNumber();
 
@@ -219,7 +213,7 @@ void SetPointEditPane::load(int number, const TVyMessage* message) {
         textValidator_->setLoadedText({});
         text_->clear();
         minimum_->setText(QStringLiteral("0"));
-        maximum_->setText(QString::number(kSetPointDataTypes[0].topValue));
+        maximum_->setText(QString::number(topValueOfRow(0)));
         displayMethod_->setCurrentIndex(kReadWriteRow);
         dataType_->setCurrentIndex(0);
         decimalPoint_->setCurrentIndex(kNoDecimalPointRow);
@@ -227,7 +221,6 @@ void SetPointEditPane::load(int number, const TVyMessage* message) {
         decimalPointAddress_->showRecord(empty);
     }
     pending_ = false;
-    loading_ = false;
     updateEnabling();
     updateLength();
     updatePreview();
@@ -294,7 +287,7 @@ bool SetPointEditPane::collect(TVyMessage& message) {
 }
 
 bool SetPointEditPane::checkRange(std::int64_t& minimum, std::int64_t& maximum) {
-    const std::int64_t top = kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue;
+    const std::int64_t top = topValueOfRow(dataTypeRowShown());
     const auto refuse = [this](QLineEdit* field, std::int64_t low, std::int64_t high) {
         ui_.showError(modelText(latin(setpoint_text::kRangeFormat).arg(low).arg(high)),
                       MessageIcon::Exclamation);
@@ -315,8 +308,8 @@ int SetPointEditPane::dataTypeRowShown() const {
     return std::max(0, dataType_->currentIndex());
 }
 
+// Only what the user does comes here; load() shows a message by itself.
 void SetPointEditPane::edited() {
-    if (loading_) return;
     pending_ = true;
     updateEnabling();
     updatePreview();
@@ -324,7 +317,7 @@ void SetPointEditPane::edited() {
 
 void SetPointEditPane::typeChosen() {
     maximum_->setText(
-        QString::number(kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue));
+        QString::number(topValueOfRow(dataTypeRowShown())));
     edited();
 }
 
@@ -343,7 +336,7 @@ void SetPointEditPane::updateLength() {
 void SetPointEditPane::updatePreview() {
     const auto maximum = numberIn(maximum_);
     const std::int64_t value =
-        maximum ? *maximum : kSetPointDataTypes[std::size_t(dataTypeRowShown())].topValue;
+        maximum ? *maximum : topValueOfRow(dataTypeRowShown());
     preview_->showMessage(
         modelText(text_->text()),
         sampleDisplayValue(value, decimalPointChoiceOfRow(decimalPoint_->currentIndex())));

@@ -47,7 +47,6 @@ class SetPointEditPane : public QWidget {
     // writes them into `message` (which otherwise stays as it was).
     bool collect(TVyMessage& message);
 
-    QPushButton* selectButton() const { return selectButton_; }
     SetPointPreview* preview() const { return preview_; }
 
   signals:
@@ -81,7 +80,6 @@ class SetPointEditPane : public QWidget {
     SetPointPreview* preview_;
     int loadedNumber_ = 1;
     bool pending_ = false;
-    bool loading_ = false;
 };
 
 }  // namespace kalvo::editors
