@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modal_dialog.h"
 #include "app/kalvo_app.h"
 #include "common/scripted_interaction.h"
 #include "model/panel_catalog.h"
@@ -50,22 +51,6 @@ class RunningApp {
 
 // Waits, the event loop running, until `done` holds; false on time-out.
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000);
-
-// Runs `action` on the next modal dialog of type T once it is up (while the
-// code that opened it waits in the dialog's own loop).
-template <typename T>
-void whenShown(std::function<void(T&)> action) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            action(*dialog);
-        }
-    });
-    poll->start();
-}
 
 // Saves a project of `model` on `plugin` with PLC and local messages, data
 // items and every fixed address (as the editors would make it) at `path`.

@@ -179,7 +179,7 @@ TEST_F(DocumentTest, AKorvoProjectWhoseMapLacksATagOpensOnlyWhenTheUserAgrees) {
     saveTagNameProject(path, mapWithoutTankLevel(workPath("short.map")));
     for (const bool agree : {false, true}) {
         QString question;
-        whenShown<editors::CKorvoConvDlg>([&](editors::CKorvoConvDlg& dialog) {
+        whenModalShown<editors::CKorvoConvDlg>([&](editors::CKorvoConvDlg& dialog) {
             question = dialog.findChild<QLabel*>("questionText")->text();
             dialog.findChild<QPushButton*>(agree ? "yesButton" : "noButton")->click();
         });

@@ -59,7 +59,7 @@ class EndToEndGuiTest : public AppTest {
     // The Download dialog: takes "SIM" as it stands selected and presses
     // Start; the dialog closes by itself when the transfer is complete.
     void startOnSimWhenShown() {
-        whenShown<app::CCommProgDlg>([](app::CCommProgDlg& dialog) {
+        whenModalShown<app::CCommProgDlg>([](app::CCommProgDlg& dialog) {
             EXPECT_EQ(dialog.portList()->currentText(), "SIM");
             QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
         });
@@ -77,7 +77,7 @@ TEST_F(EndToEndGuiTest, NewProjectThenWriteVerifyAndReopenASavedOne) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(workPath("new.kvx"))));
 
     // Step 1: VyQuad from "Select Panel", by keyboard.
-    whenShown<editors::CBitmapDlg>([](editors::CBitmapDlg& dialog) {
+    whenModalShown<editors::CBitmapDlg>([](editors::CBitmapDlg& dialog) {
         QListWidget* models = dialog.modelList();
         models->setFocus();
         for (int i = 0; i < 3; ++i) QTest::keyClick(models, Qt::Key_Down);
@@ -99,8 +99,8 @@ TEST_F(EndToEndGuiTest, NewProjectThenWriteVerifyAndReopenASavedOne) {
 
     // Write to Panel: refused as incomplete; "Details..." lists what is missing.
     QString missing;
-    whenShown<editors::CPanelNotConfDlg>([&missing](editors::CPanelNotConfDlg& notice) {
-        whenShown<editors::CLog>([&missing](editors::CLog& log) {
+    whenModalShown<editors::CPanelNotConfDlg>([&missing](editors::CPanelNotConfDlg& notice) {
+        whenModalShown<editors::CLog>([&missing](editors::CLog& log) {
             missing = log.textBox()->toPlainText();
             log.accept();
         });

@@ -26,7 +26,7 @@ TEST_F(GuiInteractionTest, AWorkerWaitsForTheAnswerGivenOnTheGuiThread) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool yesIsDefault = false;
     bool workerWaited = false;
-    whenShown<QMessageBox>([&](QMessageBox& box) {
+    whenModalShown<QMessageBox>([&](QMessageBox& box) {
         text = box.text();
         title = box.windowTitle();
         icon = box.icon();
@@ -74,7 +74,7 @@ TEST_F(GuiInteractionTest, BoxesTakeTheirTitleIconAndDefaultButton) {
         QString title;
         QMessageBox::StandardButtons buttons;
         bool defaultMatches = false;
-        whenShown<QMessageBox>([&](QMessageBox& box) {
+        whenModalShown<QMessageBox>([&](QMessageBox& box) {
             icon = box.icon();
             title = box.windowTitle();
             buttons = box.standardButtons();
@@ -98,7 +98,7 @@ TEST_F(GuiInteractionTest, FileDialogsTakeTheClassicFilterAndDefaultExtension) {
     QStringList filters;
     QString suffix, title;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+    whenModalShown<QFileDialog>([&](QFileDialog& dialog) {
         filters = dialog.nameFilters();
         suffix = dialog.defaultSuffix();
         title = dialog.windowTitle();

@@ -82,7 +82,7 @@ TEST_F(MaintenanceTest, InformationShowsPanelStatusFromTheWelcomeWindowsConnectB
     app::PortSetting::write("SIM");
     std::map<QString, QString> fields;
     QString title;
-    whenShown<CPanelStatusDlg>([&](CPanelStatusDlg& dialog) {
+    whenModalShown<CPanelStatusDlg>([&](CPanelStatusDlg& dialog) {
         fields = labelledFields(dialog);
         title = dialog.windowTitle();
         dialog.accept();
@@ -147,9 +147,9 @@ TEST_F(MaintenanceTest, UpgradeFirmwareDownloadsToSimAndTheDialogStaysOpenWithCl
     const std::string hex = workPath("VyDuoA2.hex");
     writeHexFile(hex, 100);
     QString status, cancelText;
-    whenShown<app::CUpgdeFirmDlg>([&](app::CUpgdeFirmDlg& dialog) {
+    whenModalShown<app::CUpgdeFirmDlg>([&](app::CUpgdeFirmDlg& dialog) {
         dialog.pathField()->setText(QString::fromStdString(hex));
-        whenShown<app::CCommProgDlg>([&](app::CCommProgDlg& progress) {
+        whenModalShown<app::CCommProgDlg>([&](app::CCommProgDlg& progress) {
             EXPECT_EQ(progress.windowTitle(), "DownLoading Firmware...");
             progress.startButton()->click();
             // The download keeps the dialog open; it reads "Close" after.

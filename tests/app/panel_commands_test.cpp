@@ -40,7 +40,7 @@ class PanelCommandsTest : public AppTest {
     }
     // Presses Start in the next Download dialog.
     static void startWhenShown() {
-        whenShown<app::CCommProgDlg>(
+        whenModalShown<app::CCommProgDlg>(
             [](app::CCommProgDlg& dialog) { dialog.startButton()->click(); });
     }
     void writeTypicalProject(const std::string& name) {
@@ -97,8 +97,8 @@ TEST_F(PanelCommandsTest, VerifyListsWhatDiffersInTheLogWindow) {
     document.project()->currentPanel()->messages().front().setText("Changed on the PC");
 
     QString title, log;
-    whenShown<app::CCommProgDlg>([&](app::CCommProgDlg& dialog) {
-        whenShown<editors::CLog>([&](editors::CLog& window) {
+    whenModalShown<app::CCommProgDlg>([&](app::CCommProgDlg& dialog) {
+        whenModalShown<editors::CLog>([&](editors::CLog& window) {
             title = window.windowTitle();
             log = window.textBox()->toPlainText();
             window.accept();

@@ -34,25 +34,13 @@ struct Expected {
     Role role;
 };
 
-// A list reads its label through the label's relation: on Linux the name
-// of a combo box is its current entry.
-bool labelled(const std::vector<AccessibleNode>& tree, const char* label, Role role) {
-    const AccessibleNode* text = findAccessible(tree, label, Role::StaticText);
-    if (!text || !text->object) return false;
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(text->object);
-    for (const auto& [target, relation] : node->relations(QAccessible::Labelled)) {
-        if (target->role() == role) return true;
-    }
-    return false;
-}
-
 // Every control in `expected` is there under its name with its role, and no
 // button or field of `window` is nameless.
 void expectReadable(QWidget* window, const std::vector<Expected>& expected) {
     const auto tree = accessibleTree(window);
     for (const Expected& control : expected) {
         const bool found = control.role == Role::ComboBox
-                               ? labelled(tree, control.name, control.role)
+                               ? labelsControl(tree, control.name, control.role)
                                : findAccessible(tree, control.name, control.role) != nullptr;
         EXPECT_TRUE(found) << window->windowTitle().toStdString() << ": " << control.name;
     }

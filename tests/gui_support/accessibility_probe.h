@@ -26,6 +26,14 @@ const AccessibleNode* findAccessible(const std::vector<AccessibleNode>& tree, co
 // A label text as a screen reader says it: "&Panel Type:" -> "Panel Type:".
 QString withoutAccessKey(QString text);
 
+// True when a screen reader finds a control of `role` under the label text
+// `label` (access key removed): either the control carries that name, or a
+// label with that text is its buddy. On Linux Qt names a drop-down list by
+// its current entry and ties the label to it by a relation, which is what
+// the second way checks.
+bool labelsControl(const std::vector<AccessibleNode>& tree, const QString& label,
+                   QAccessible::Role role);
+
 // The names of the objects in `tree` with `role` that have no name, for a
 // failure message ("a button nobody can name").
 std::vector<QString> unnamed(const std::vector<AccessibleNode>& tree, QAccessible::Role role);

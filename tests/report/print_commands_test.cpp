@@ -20,6 +20,7 @@
 #include "common/scripted_interaction.h"
 #include "gui_application.h"
 #include "maximal_project.h"
+#include "modal_dialog.h"
 #include "model/project.h"
 #include "pdf_probe.h"
 #include "report_projects.h"
@@ -27,21 +28,6 @@
 
 namespace kalvo::test {
 namespace {
-
-// Runs `act` on the modal dialog a command is about to open, once it is up.
-// The command's own exec() runs the event loop meanwhile.
-void whenDialogOpens(std::function<void(QDialog&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*dialog);
-    });
-    timer->start();
-}
 
 class PrintCommands : public ::testing::Test {
   protected:
@@ -65,7 +51,7 @@ TEST_F(PrintCommands, PrintOffersAllPanelsForAMultiPanelProject) {
     QPrinter printer(QPrinter::HighResolution);
     printToFile(printer, "all");
     bool offered = false;
-    whenDialogOpens([&](QDialog& dialog) {
+    whenModalShown<QDialog>([&](QDialog& dialog) {
         for (auto* box : dialog.findChildren<QCheckBox*>()) {
             if (box->text() != "All panels") continue;
             offered = true;
@@ -85,7 +71,7 @@ TEST_F(PrintCommands, PrintOfASinglePanelProjectPrintsItsReport) {
     QPrinter printer(QPrinter::HighResolution);
     printToFile(printer, "single");
     bool offered = false;
-    whenDialogOpens([&](QDialog& dialog) {
+    whenModalShown<QDialog>([&](QDialog& dialog) {
         for (auto* box : dialog.findChildren<QCheckBox*>()) offered |= box->text() == "All panels";
         dialog.accept();
     });
@@ -100,7 +86,7 @@ TEST_F(PrintCommands, CancellingThePrintDialogPrintsNothing) {
     const auto project = documentedProject(panel_model::VyDuo);
     QPrinter printer(QPrinter::HighResolution);
     printToFile(printer, "cancelled");
-    whenDialogOpens([](QDialog& dialog) { dialog.reject(); });
+    whenModalShown<QDialog>([](QDialog& dialog) { dialog.reject(); });
     report::printProject(nullptr, *project, printer, ui_);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("cancelled"))));
 }
@@ -111,7 +97,7 @@ TEST_F(PrintCommands, PreviewPagesThroughTheLargestProject) {
     QPrinter printer(QPrinter::HighResolution);
     int firstPanelPages = 0;
     int allPanelsPages = 0;
-    whenDialogOpens([&](QDialog& dialog) {
+    whenModalShown<QDialog>([&](QDialog& dialog) {
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
         firstPanelPages = preview->pageCount();
@@ -142,7 +128,7 @@ TEST_F(PrintCommands, PrintSetupTurnsThePagesOfTheNextPrint) {
     QPrinter printer(QPrinter::HighResolution);
     printToFile(printer, "landscape");
     bool turned = false;
-    whenDialogOpens([&](QDialog& setup) {
+    whenModalShown<QDialog>([&](QDialog& setup) {
         if (auto* landscape = setup.findChild<QRadioButton*>("landscape")) {
             landscape->click();
             turned = true;
@@ -154,7 +140,7 @@ TEST_F(PrintCommands, PrintSetupTurnsThePagesOfTheNextPrint) {
     ASSERT_TRUE(turned) << "the page setup offers landscape";
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 
-    whenDialogOpens([](QDialog& dialog) { dialog.accept(); });
+    whenModalShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
     report::printProject(nullptr, *project, printer, ui_, "plant.kvx");
     const auto page = PdfProbe(file("landscape")).words(1);
     EXPECT_GT(page.width, page.height);
@@ -164,7 +150,7 @@ TEST_F(PrintCommands, TheAddressListingPrintsFromItsPrintDialog) {
     const auto project = documentedProject(panel_model::VyDuoP);
     QPrinter printer(QPrinter::HighResolution);
     printToFile(printer, "listing");
-    whenDialogOpens([](QDialog& dialog) { dialog.accept(); });
+    whenModalShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
     report::printAddressListing(nullptr, *project, *project->panels().front(), printer, ui_);
     const std::string text = PdfProbe(file("listing")).layoutText();
     EXPECT_NE(text.find("Local Password :"), std::string::npos);

@@ -27,7 +27,7 @@
 #include "editors/address_view/view_address_dlg.h"
 #include "editors/system_addresses/msg_general_dlg.h"
 #include "gui_application.h"
-#include "labelled_controls.h"
+#include "modal_dialog.h"
 #include "model/message_markers.h"
 #include "model/project.h"
 
@@ -35,6 +35,7 @@ namespace kalvo::editors {
 namespace {
 
 using test::EditorWorld;
+using test::whenModalShown;
 
 // A message whose text holds the markers of the items it uses.
 TVyMessage& addMessage(TVyPanel& panel, std::int32_t number, bool plc, std::string text) {
@@ -81,14 +82,6 @@ class AddressView : public ::testing::Test {
             out.push_back(cells);
         }
         return out;
-    }
-    // Runs `step` on the modal dialog that the next action opens.
-    void onNextModal(std::function<void(QWidget*)> step) {
-        QTimer::singleShot(0, [step = std::move(step)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            step(modal);
-        });
     }
 
     std::shared_ptr<TVyProject> project_;
@@ -213,12 +206,10 @@ TEST_F(AddressView, ShowsTheCountsAndNames) {
 TEST_F(AddressView, TheEditButtonOpensTheSetupAndRefreshesTheTopGroup) {
     CViewAddressDlg& dialog = open(EditorWorld::get().newProject("Orvane", panel_model::VyDuo));
     ASSERT_TRUE(dialog.editButton().isEnabled());
-    onNextModal([](QWidget* modal) {
-        auto* setup = qobject_cast<CMsgGeneralDlg*>(modal);
-        ASSERT_NE(setup, nullptr);
-        auto* line1 = qobject_cast<QLineEdit*>(setup->addressField(0).widget());
+    whenModalShown<CMsgGeneralDlg>([](CMsgGeneralDlg& setup) {
+        auto* line1 = qobject_cast<QLineEdit*>(setup.addressField(0).widget());
         QTest::keyClicks(line1, "n7:12");
-        setup->accept();
+        setup.accept();
     });
     QTest::mouseClick(&dialog.editButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.systemAddressesChanged());
@@ -227,7 +218,7 @@ TEST_F(AddressView, TheEditButtonOpensTheSetupAndRefreshesTheTopGroup) {
 
     dialog_.reset();
     CViewAddressDlg& again = open(project_);
-    onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    whenModalShown<QDialog>([](QDialog& setup) { setup.reject(); });
     QTest::mouseClick(&again.editButton(), Qt::LeftButton);
     EXPECT_FALSE(again.systemAddressesChanged());
 }
@@ -251,9 +242,9 @@ TEST_F(AddressView, PrintAsksForAPrinter) {
     CViewAddressDlg& dialog = open(EditorWorld::get().newProject("Orvane", panel_model::VyDuo));
     ASSERT_TRUE(dialog.printButton().isEnabled());
     bool asked = false;
-    onNextModal([&asked](QWidget* modal) {
-        asked = qobject_cast<QPrintDialog*>(modal) != nullptr;
-        qobject_cast<QDialog*>(modal)->reject();
+    whenModalShown<QDialog>([&asked](QDialog& shown) {
+        asked = qobject_cast<QPrintDialog*>(&shown) != nullptr;
+        shown.reject();
     });
     QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
     EXPECT_TRUE(asked);
@@ -292,7 +283,7 @@ TEST_F(AddressView, TheKeyboardReadsTheViewInOrder) {
         EXPECT_LT(position(&dialog.printButton()), static_cast<long>(chain.size()));
     };
     check(tabChain());
-    onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    whenModalShown<QDialog>([](QDialog& setup) { setup.accept(); });
     QTest::mouseClick(&dialog.editButton(), Qt::LeftButton);
     check(tabChain());
 }

@@ -13,21 +13,14 @@
 #include "editors/factory/standard_editor_factory.h"
 #include "editors/system_addresses/msg_general_dlg.h"
 #include "gui_application.h"
+#include "modal_dialog.h"
 #include "model/project.h"
 
 namespace kalvo::editors {
 namespace {
 
 using test::EditorWorld;
-
-// Runs `step` on the modal dialog the factory is about to open.
-void onNextModal(std::function<void(QDialog*)> step) {
-    QTimer::singleShot(0, [step = std::move(step)] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(modal, nullptr);
-        step(modal);
-    });
-}
+using test::whenModalShown;
 
 class FactoryCases : public ::testing::Test {
   protected:
@@ -51,16 +44,17 @@ TEST_F(FactoryCases, TellWhetherTheProjectChanged) {
         bool ok;
         bool changed;
     } const cases[] = {
-        {EditorKind::SystemAddresses, true, true},   {EditorKind::SystemAddresses, false, false},
-        {EditorKind::ButtonsLeds, true, true},       {EditorKind::ButtonsLeds, false, false},
-        {EditorKind::Annunciator, true, true},       {EditorKind::Annunciator, false, false},
+        {EditorKind::SystemAddresses, true, true},  {EditorKind::SystemAddresses, false, false},
+        {EditorKind::ButtonsLeds, true, true},      {EditorKind::ButtonsLeds, false, false},
+        {EditorKind::Annunciator, true, true},      {EditorKind::Annunciator, false, false},
         {EditorKind::AddressDatabase, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.ok ? " OK" : " Cancel"));
         EditorContext context =
             contextFor(EditorWorld::get().newProject("Orvane", panel_model::VyDuoP));
-        onNextModal([&c](QDialog* dialog) { c.ok ? dialog->accept() : dialog->reject(); });
+        whenModalShown<QDialog>(
+            [&c](QDialog& dialog) { c.ok ? dialog.accept() : dialog.reject(); });
         EXPECT_EQ(factory.run(c.kind, context), c.changed);
     }
 }
@@ -72,11 +66,9 @@ TEST_F(FactoryCases, EditOnThePanelOfTheSelectedPort) {
     project->addPanel(panel_model::VyQuad).setPort(3);
     EditorContext context = contextFor(project);
     context.selectedPort = 3;
-    onNextModal([](QDialog* dialog) {
-        auto* setup = qobject_cast<CMsgGeneralDlg*>(dialog);
-        ASSERT_NE(setup, nullptr);
-        QTest::keyClicks(qobject_cast<QLineEdit*>(setup->addressField(3).widget()), "n7:4");
-        setup->accept();
+    whenModalShown<CMsgGeneralDlg>([](CMsgGeneralDlg& setup) {
+        QTest::keyClicks(qobject_cast<QLineEdit*>(setup.addressField(3).widget()), "n7:4");
+        setup.accept();
     });
     EXPECT_TRUE(factory.run(EditorKind::SystemAddresses, context));
     EXPECT_EQ(project->panels()[1]->lineRegisters()[3].address(), "N7:4");
@@ -87,8 +79,7 @@ TEST_F(FactoryCases, EditOnThePanelOfTheSelectedPort) {
 // The annunciator belongs to the keypad model, the keys and LEDs to the text
 // panels: on another panel nothing opens and nothing changes.
 TEST_F(FactoryCases, OpenNothingOnAPanelWithoutThePart) {
-    EditorContext setPoint =
-        contextFor(EditorWorld::get().newProject("Orvane", panel_model::VySP));
+    EditorContext setPoint = contextFor(EditorWorld::get().newProject("Orvane", panel_model::VySP));
     EXPECT_FALSE(factory.run(EditorKind::ButtonsLeds, setPoint));
     EXPECT_FALSE(factory.run(EditorKind::Annunciator, setPoint));
     EditorContext noPanel = contextFor(EditorWorld::get().newProject("Orvane", panel_model::VyDuo));

@@ -17,7 +17,6 @@
 #include "editors/address_fields/address_field.h"
 #include "editors/annunciator/annunciator_dlg.h"
 #include "gui_application.h"
-#include "labelled_controls.h"
 #include "model/project.h"
 
 namespace kalvo::editors {

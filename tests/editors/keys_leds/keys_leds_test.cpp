@@ -16,7 +16,6 @@
 #include "editors/address_fields/address_field.h"
 #include "editors/keys_leds/led_dlg.h"
 #include "gui_application.h"
-#include "labelled_controls.h"
 #include "model/project.h"
 #include "dialog_screens.h"
 

@@ -24,23 +24,11 @@ struct Control {
     Role role;
 };
 
-// A list or combo box reads its label through the label's relation: on
-// Linux the name of a combo box is its current text.
-bool labelsA(const std::vector<test::AccessibleNode>& tree, const char* label, Role role) {
-    const test::AccessibleNode* text = test::findAccessible(tree, label, Role::StaticText);
-    if (!text || !text->object) return false;
-    QAccessibleInterface* labelNode = QAccessible::queryAccessibleInterface(text->object);
-    for (const auto& [target, relation] : labelNode->relations(QAccessible::Labelled)) {
-        if (target->role() == role) return true;
-    }
-    return false;
-}
-
 void expectControls(QWidget* window, const std::vector<Control>& controls) {
     const auto tree = test::accessibleTree(window);
     for (const Control& control : controls) {
         const bool found = control.role == Role::ComboBox
-                               ? labelsA(tree, control.label, control.role)
+                               ? test::labelsControl(tree, control.label, control.role)
                                : test::findAccessible(tree, control.label, control.role) != nullptr;
         EXPECT_TRUE(found) << "\"" << control.label << "\" with role " << control.role;
     }

@@ -17,7 +17,6 @@
 #include "editors/messages/message_text_pane.h"
 #include "editors/messages/message_texts.h"
 #include "editors/messages/parsed_rich_edit.h"
-#include "labelled_controls.h"
 #include "message_dialog_fixture.h"
 #include "screen_grab.h"
 

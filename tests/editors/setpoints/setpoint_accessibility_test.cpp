@@ -7,7 +7,6 @@
 #include "accessibility_probe.h"
 #include "dialog_fixture.h"
 #include "dialog_screens.h"
-#include "labelled_controls.h"
 
 namespace kalvo::test {
 namespace {
@@ -84,6 +83,11 @@ TEST_P(SetPointAccessibility, EveryControlHasItsLabelsNameAndRole) {
                                    QAccessible::ComboBox, QAccessible::CheckBox}) {
         EXPECT_EQ(unnamed(tree, role), std::vector<QString>{}) << "role " << int(role);
     }
+    // For looking at (KALVO_SCREENS_DIR): a fixed and a variable decimal point.
+    select("1");
+    grabDialog(dialog.get(), QStringLiteral("sp_config_%1").arg(formName()));
+    select("2");
+    grabDialog(dialog.get(), QStringLiteral("sp_config_%1_variable").arg(formName()));
 }
 
 TEST_P(SetPointAccessibility, TheKeyboardReachesEveryControlInOrder) {
@@ -105,15 +109,6 @@ TEST_P(SetPointAccessibility, TheKeyboardReachesEveryControlInOrder) {
         EXPECT_NE(std::find(stops.begin(), stops.end(), QString::fromLatin1(name)), stops.end())
             << name << " is never reached with Tab";
     }
-}
-
-TEST_P(SetPointAccessibility, ScreensAreGrabbed) {
-    open();
-    select("1");
-    grabDialog(dialog.get(), QStringLiteral("sp_config_%1").arg(formName()));
-    select("2");
-    grabDialog(dialog.get(), QStringLiteral("sp_config_%1_variable").arg(formName()));
-    SUCCEED();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, SetPointAccessibility,

@@ -14,7 +14,6 @@
 #include "common/help_topics.h"
 #include "common/help_viewer.h"
 #include "accessibility_probe.h"
-#include "labelled_controls.h"
 #include "editor_test_world.h"
 #include "editors/address_fields/address_field.h"
 #include "editors/address_fields/data_type_list.h"

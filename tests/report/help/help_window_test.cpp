@@ -22,6 +22,7 @@
 #include "common/scripted_interaction.h"
 #include "gui_application.h"
 #include "help_pages.h"
+#include "modal_dialog.h"
 #include "model/project_plc.h"
 #include "plchost/driver_discovery.h"
 #include "plchost/plc_manager.h"
@@ -43,20 +44,6 @@ QString shownPage(const HelpWindow& window) {
 
 QToolButton* button(HelpWindow& window, const char* name) {
     return window.findChild<QToolButton*>(name);
-}
-
-// Runs `act` on the modal dialog about to run, once it is up.
-void whenDialogOpens(std::function<void(QDialog&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*dialog);
-    });
-    timer->start();
 }
 
 class HelpWindowTest : public ::testing::Test {
@@ -129,7 +116,7 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogStaysUsableBesideItAndOutlivesIt) {
     QDialog dialog;
     dialog.setWindowTitle("Message edit");
     bool belongedToDialog = false;
-    whenDialogOpens([&](QDialog& shown) {
+    whenModalShown<QDialog>([&](QDialog& shown) {
         viewer.showTopic("message-text.html");
         // A window of the modal dialog is not blocked by it.
         belongedToDialog = viewer.window()->parentWidget() == &shown;
@@ -161,7 +148,7 @@ TEST_F(HelpWindowTest, APlugInsHelpButtonOpensOurPageOfItsTopic) {
 
     QString shown;
     QWidget* owner = nullptr;
-    whenDialogOpens([&](QDialog& attributes) {
+    whenModalShown<QDialog>([&](QDialog& attributes) {
         attributes.findChild<QPushButton*>("helpButton")->click();
         shown = shownPage(*viewer.window());
         owner = viewer.window()->parentWidget();
