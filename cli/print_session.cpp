@@ -1,9 +1,9 @@
 #include "print_session.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "cli_context.h"
+#include "common/file_identity.h"
 #include "model/project.h"
 #include "model/project_document.h"
 #include "plchost/driver_catalog.h"
@@ -57,12 +57,8 @@ PrintSession::~PrintSession() {
 }
 
 void requireDistinctOutput(const std::string& project, const std::string& pdf) {
-    const QFileInfo projectFile(QString::fromStdString(project));
-    const QFileInfo pdfFile(QString::fromStdString(pdf));
-    const bool same = projectFile.exists() && pdfFile.exists()
-                          ? projectFile.canonicalFilePath() == pdfFile.canonicalFilePath()
-                          : projectFile.absoluteFilePath() == pdfFile.absoluteFilePath();
-    if (same) throw UsageError("the PDF file would replace the project file: " + pdf);
+    if (fileIdentity(project) == fileIdentity(pdf))
+        throw UsageError("the PDF file would replace the project file: " + pdf);
 }
 
 std::shared_ptr<TVyProject> PrintSession::openProject(const std::string& path) {

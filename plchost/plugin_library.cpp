@@ -1,11 +1,11 @@
 #include "plugin_library.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 #include <map>
 #include <memory>
 #include <mutex>
 
+#include "common/file_identity.h"
 #include "common/install_paths.h"
 
 namespace kalvo {
@@ -40,12 +40,6 @@ std::map<QString, SharedLoad>& sharedLoads() {
     return loads;
 }
 
-QString loadKey(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 }  // namespace
 
 PluginLibrary::PluginLibrary(const std::string& path) : path_(withPluginSuffix(path)) {
@@ -53,7 +47,7 @@ PluginLibrary::PluginLibrary(const std::string& path) : path_(withPluginSuffix(p
         error_ = "empty path";
         return;
     }
-    const QString key = loadKey(path_);
+    const QString key = fileIdentity(path_);
     std::lock_guard lock(loadsMutex);
     SharedLoad& load = sharedLoads()[key];
     if (!load.library) {
@@ -85,7 +79,9 @@ PluginLibrary::~PluginLibrary() {
     }
 }
 
-std::string PluginLibrary::errorString() const { return error_; }
+std::string PluginLibrary::errorString() const {
+    return error_;
+}
 
 void* PluginLibrary::resolve(const char* symbol) const {
     if (!loaded_) return nullptr;

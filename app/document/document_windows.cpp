@@ -1,11 +1,11 @@
 #include "app/document/document_windows.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "app/document/child_frame.h"
 #include "app/document/kalvo_doc.h"
 #include "app/frame/main_frame.h"
+#include "common/file_identity.h"
 
 namespace kalvo::app {
 
@@ -15,17 +15,6 @@ struct DocumentWindows::Entry {
     // Asked already: its windows close without asking again.
     bool closing = false;
 };
-
-namespace {
-
-// Two spellings of one file name the same project.
-QString samePathKey(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-}  // namespace
 
 DocumentWindows::DocumentWindows(AppServices& services, PanelCommands& commands,
                                  ProjectViewFactory views, CMainFrame& frame)
@@ -127,10 +116,10 @@ bool DocumentWindows::saveAllModified() {
 }
 
 DocumentWindows::Entry* DocumentWindows::findOpen(const std::string& path) {
-    const QString key = samePathKey(path);
+    const QString key = fileIdentity(path);
     for (auto& entry : entries_) {
         if (!entry->document->pathName().empty() &&
-            samePathKey(entry->document->pathName()) == key) {
+            fileIdentity(entry->document->pathName()) == key) {
             return entry.get();
         }
     }

@@ -13,20 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "comm/comm_texts.h"
+#include "e2e_fixture.h"
+
 namespace kalvo {
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kStage = KALVO_TEST_STAGE_DIR;
-const std::string kWritten = "Project has been written to the panel successfully.\n";
-const std::string kSame = "Project file on PC is same as the \nproject loaded in the panel\n";
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+const std::string kWritten = std::string(comm_texts::kWriteSucceeded) + "\n";
+const std::string kSame = std::string(comm_texts::kVerifySame) + "\n";
+using test::Outcome;
 
 // Each example gets a settings folder of its own, so the simulated panel's
 // memory is its own too.

@@ -4,10 +4,10 @@
 // shows as refused is refused.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "help_pages.h"
+#include "kalvoctl_run.h"
 
 namespace kalvo::test {
 namespace {
@@ -44,20 +44,9 @@ std::vector<Example> examplesOn(const QString& page) {
     return examples;
 }
 
-struct Outcome {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 Outcome kalvoctlAddress(const Example& example) {
-    QProcess process;
-    process.start(KALVO_TEST_STAGE_DIR "/kalvoctl",
-                  {"--install-dir", KALVO_TEST_STAGE_DIR, "address", "--plc", example.plc,
-                   "--access", example.access, "--", example.text});
-    process.waitForFinished(-1);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return kalvoctl(staged({"address", "--plc", example.plc.toStdString(), "--access",
+                            example.access.toStdString(), "--", example.text.toStdString()}));
 }
 
 class PluginHelpExamples : public ::testing::TestWithParam<const char*> {};
@@ -71,12 +60,12 @@ TEST_P(PluginHelpExamples, AreTreatedByThePlugInAsThePageSays) {
         const Outcome run = kalvoctlAddress(example);
         if (example.accepted) {
             ++accepted;
-            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.exitCode, 0) << run.err;
             EXPECT_FALSE(example.stored.isEmpty()) << "the page says how it is stored";
-            EXPECT_EQ(run.out, example.stored + "\n");
+            EXPECT_EQ(run.out, (example.stored + "\n").toStdString());
         } else {
             EXPECT_EQ(run.exitCode, 1);
-            EXPECT_FALSE(run.err.isEmpty()) << "a refusal tells why";
+            EXPECT_FALSE(run.err.empty()) << "a refusal tells why";
         }
     }
     EXPECT_GE(accepted, 4);
