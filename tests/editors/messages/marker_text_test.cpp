@@ -3,31 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "readable_markers.h"
+
 namespace kalvo::editors {
 namespace {
 
 using namespace marker_edit;
 
-// Readable texts: '1' '2' '3' stand for positions, '.' for the decimal point.
-std::string markers(std::string shown) {
-    for (char& c : shown) {
-        if (c == '1') c = '\xFF';
-        if (c == '2') c = '\xFE';
-        if (c == '3') c = '\xFD';
-        if (c == '.') c = '\xFC';
-    }
-    return shown;
-}
-
-std::string shown(std::string text) {
-    for (char& c : text) {
-        if (c == '\xFF') c = '1';
-        if (c == '\xFE') c = '2';
-        if (c == '\xFD') c = '3';
-        if (c == '\xFC') c = '.';
-    }
-    return text;
-}
+using kalvo::test::markerText;
+using kalvo::test::readableText;
 
 TEST(MarkerEdit, AnItemTakesAtMostFivePositions) {
     MarkerEdit edit{"T ", 2};
@@ -39,14 +23,14 @@ TEST(MarkerEdit, AnItemTakesAtMostFivePositions) {
         }
     }
     EXPECT_EQ(added, 5);
-    EXPECT_EQ(shown(edit.text), "T 11111");
+    EXPECT_EQ(readableText(edit.text), "T 11111");
     EXPECT_EQ(positions(edit.text, 1), 5);
 }
 
 TEST(MarkerEdit, NoPositionOnceTheTextIsFull) {
     const MarkerEdit full{std::string(20, 'x'), 3};
     EXPECT_FALSE(addPosition(full, 2, 20));
-    EXPECT_FALSE(withDecimalPoint({markers("11") + std::string(18, 'x'), 0}, 20))
+    EXPECT_FALSE(withDecimalPoint({markerText("11") + std::string(18, 'x'), 0}, 20))
         << "the decimal point needs room too";
     EXPECT_TRUE(addPosition({std::string(19, 'x'), 0}, 3, 20));
 }
@@ -68,10 +52,10 @@ class Steps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(Steps, KeepTheDecimalPointBehindItemOne) {
     const StepCase& c = GetParam();
-    const MarkerEdit before{markers(c.before), c.caret};
+    const MarkerEdit before{markerText(c.before), c.caret};
     const MarkerEdit after = c.item > 0 ? *addPosition(before, c.item, 20)
                                         : replaceWithPlain(before, c.caret, c.caret, "a", 20);
-    EXPECT_EQ(shown(after.text), c.after);
+    EXPECT_EQ(readableText(after.text), c.after);
     EXPECT_EQ(after.caret, c.caretAfter);
 }
 
@@ -86,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MarkerEdit, DeletingTheLastItemOnePositionTakesThePoint) {
-    const MarkerEdit edit{markers("ab1.c"), 3};
+    const MarkerEdit edit{markerText("ab1.c"), 3};
     const MarkerEdit after = erase(edit, 2, 3);
-    EXPECT_EQ(shown(after.text), "abc");
+    EXPECT_EQ(readableText(after.text), "abc");
     EXPECT_EQ(after.caret, 2);
     EXPECT_FALSE(hasDecimalPoint(after.text));
 }
@@ -98,15 +82,15 @@ TEST(MarkerEdit, TypedTextStopsAtTheLimit) {
     const MarkerEdit after = replaceWithPlain(edit, 18, 18, "abcd", 19);
     EXPECT_EQ(after.text, std::string(18, 'x') + "a");
     // A selection is replaced, so it makes room.
-    const MarkerEdit replaced = replaceWithPlain({markers("1.xyz"), 0}, 0, 2, "ab", 5);
-    EXPECT_EQ(shown(replaced.text), "abxyz");
+    const MarkerEdit replaced = replaceWithPlain({markerText("1.xyz"), 0}, 0, 2, "ab", 5);
+    EXPECT_EQ(readableText(replaced.text), "abxyz");
 }
 
 TEST(MarkerEdit, DecimalPointOnAndOff) {
-    const MarkerEdit edit{markers("v 11 x"), 6};
+    const MarkerEdit edit{markerText("v 11 x"), 6};
     const auto on = withDecimalPoint(edit, 20);
     ASSERT_TRUE(on);
-    EXPECT_EQ(shown(on->text), "v 11. x");
+    EXPECT_EQ(readableText(on->text), "v 11. x");
     EXPECT_EQ(on->caret, 7);
     EXPECT_FALSE(withDecimalPoint({"no item", 0}, 20)) << "only with item 1";
     const MarkerEdit off = withoutDecimalPoint(*on);

@@ -15,6 +15,7 @@
 #include "editors/messages/message_texts.h"
 #include "editors/messages/parsed_rich_edit.h"
 #include "message_dialog_fixture.h"
+#include "readable_markers.h"
 
 namespace kalvo::editors::test {
 namespace {
@@ -30,15 +31,7 @@ const std::string kCaution =
     "will be sent as \"blank\" messages\nwhen the program is transferred to the panel. Blank "
     "messages will be\ncounted as part of the maximum allowable messages (256 total)\n\nProceed?";
 
-std::string readable(std::string text) {
-    for (char& c : text) {
-        if (c == '\xFF') c = '1';
-        if (c == '\xFE') c = '2';
-        if (c == '\xFD') c = '3';
-        if (c == '\xFC') c = '.';
-    }
-    return text;
-}
+using kalvo::test::readableText;
 
 class TextPane : public MessageDialogTest {
   protected:
@@ -76,13 +69,13 @@ TEST_F(TextPane, F5SixTimesAddsFivePositions) {
     CParsedRichEdit& edit = editFirst({{1, "T "}});
     EXPECT_FALSE(group(texts::kItem1Group)->isEnabled());
     for (int press = 0; press < 6; ++press) QTest::keyClick(&edit, Qt::Key_F5);
-    EXPECT_EQ(readable(edit.markerText()), "T 11111");
+    EXPECT_EQ(readableText(edit.markerText()), "T 11111");
     EXPECT_TRUE(group(texts::kItem1Group)->isEnabled());
     EXPECT_EQ(byLabel<QWidget>(texts::kMessageText), &edit);
     EXPECT_TRUE(dialog().pane().isPending());
     EXPECT_EQ(dialog().findChild<MessagePreview*>()->accessibleDescription(), "T 11111");
     accept();
-    EXPECT_EQ(readable(dialog().lists().plcAt(0).text()), "T 11111");
+    EXPECT_EQ(readableText(dialog().lists().plcAt(0).text()), "T 11111");
     EXPECT_TRUE(shown().empty()) << "an empty address is accepted";
 }
 
@@ -94,7 +87,7 @@ TEST_F(TextPane, KeysAddPositionsOfEachItemAndTypedDigitsArePlain) {
     QTest::keyClick(&edit, Qt::Key_F7);
     QTest::keyClicks(&edit, "1x");
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);  // no clipboard in the text
-    EXPECT_EQ(readable(edit.markerText()), "12331x");
+    EXPECT_EQ(readableText(edit.markerText()), "12331x");
     EXPECT_EQ(edit.markerText()[4], '1') << "a typed 1 is plain text";
     EXPECT_TRUE(group(texts::kItem2Group)->isEnabled());
     EXPECT_TRUE(group(texts::kItem3Group)->isEnabled());
@@ -119,12 +112,12 @@ TEST_F(TextPane, DeletingTheLastItemOnePositionDisablesItsGroupAndTakesThePoint)
     CParsedRichEdit& edit = editFirst({{1, "ab\xFF"}});
     QCheckBox* box = decimalPointBox();
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(readable(edit.markerText()), "ab1.");
+    EXPECT_EQ(readableText(edit.markerText()), "ab1.");
     QTest::keyClick(&edit, Qt::Key_Home);
     QTest::keyClick(&edit, Qt::Key_Right);
     QTest::keyClick(&edit, Qt::Key_Right);
     QTest::keyClick(&edit, Qt::Key_Delete);
-    EXPECT_EQ(readable(edit.markerText()), "ab");
+    EXPECT_EQ(readableText(edit.markerText()), "ab");
     EXPECT_FALSE(group(texts::kItem1Group)->isEnabled());
     EXPECT_FALSE(box->isChecked());
 }
@@ -136,11 +129,11 @@ TEST_F(TextPane, TypingADecimalPointAddressChecksTheBox) {
     address->setFocus();
     QTest::keyClicks(address, "N7:1");
     EXPECT_TRUE(decimalPointBox()->isChecked());
-    EXPECT_EQ(readable(edit.markerText()), "v11.");
+    EXPECT_EQ(readableText(edit.markerText()), "v11.");
     address->selectAll();
     QTest::keyClick(address, Qt::Key_Delete);
     EXPECT_FALSE(decimalPointBox()->isChecked());
-    EXPECT_EQ(readable(edit.markerText()), "v11");
+    EXPECT_EQ(readableText(edit.markerText()), "v11");
 }
 
 struct DataTypeCase {
@@ -323,7 +316,7 @@ TEST_F(TextPane, OkAcceptsThePendingEditFirst) {
     byLabel<QLineEdit>(texts::kMax)->setText("50");
     QTest::mouseClick(button(texts::kOk), Qt::LeftButton);
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(readable(panel().messages().front().text()), "one1");
+    EXPECT_EQ(readableText(panel().messages().front().text()), "one1");
     EXPECT_EQ(panel().messages().front().dataItem1().options().upperLimit, 50);
 }
 
