@@ -219,7 +219,8 @@ PointLookup RunProgram::lookUp(std::string_view name) const {
             }
         }
     }
-    const AddressMatch match = pointOfAddress(address);
+    // An empty text would pass the plug-in's check without naming anything.
+    const AddressMatch match = address.empty() ? AddressMatch{} : pointOfAddress(address);
     if (!match.accepted) return {std::nullopt, fillInOrder(runtime_texts::kAddressRefused, {text})};
     if (!match.point) return {std::nullopt, fillInOrder(runtime_texts::kAddressUnused, {text})};
     return {match.point, {}};
