@@ -54,6 +54,10 @@ std::string number(std::int64_t value) {
 
 }  // namespace
 
+bool RunMessage::editable() const {
+    return items[0].present && items[0].word.point && entry.access != access_type::ReadOnly;
+}
+
 RunProgram::RunProgram() = default;
 RunProgram::~RunProgram() = default;
 

@@ -88,6 +88,13 @@ TEST(SimulateCli, AScriptOnStandardInputPrintsOkForEachExpectationThatHolds) {
               "ok 9: led 3 flash\n");
 }
 
+TEST(SimulateCli, AScriptSavedWithAByteOrderMarkAndCrLfRuns) {
+    const Outcome run = kalvoctl(simulate("vyduo-orvane.kvx"),
+                                 "\xEF\xBB\xBFset N7:0 1\r\nexpect line 1 \"Pump station ready\"\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ok 2: line 1 \"Pump station ready\"\n");
+}
+
 TEST(SimulateCli, TheFirstExpectationThatFailsEndsTheRunNamingItsLine) {
     QTemporaryDir folder;
     const std::string script = folder.filePath("fails.simulate").toStdString();
