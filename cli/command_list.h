@@ -16,4 +16,5 @@
       "convert PROJECT.kvx --plc MFG:MODEL [--map FILE.map] [--log FILE] [--out FILE]")    \
     X("report", runReport,                                                                 \
       "report PROJECT.kvx --pdf OUT.pdf [--landscape] [--all-panels] [--mono]")            \
-    X("addresses", runAddresses, "addresses PROJECT.kvx [--panel-port N] [--pdf OUT.pdf]")
+    X("addresses", runAddresses, "addresses PROJECT.kvx [--panel-port N] [--pdf OUT.pdf]")  \
+    X("simulate", runSimulate, "simulate PROJECT.kvx [--panel-port N] [--script FILE]")

@@ -15,7 +15,7 @@ struct CommandSummary {
 
 // What each command does, for "kalvoctl help COMMAND". A command without a
 // line here still gets its usage line.
-constexpr std::array<CommandSummary, 12> kSummaries{{
+constexpr std::array<CommandSummary, 13> kSummaries{{
     {"plcs", "Lists the installed PLC drivers, one line each:\n"
              "manufacturer, model, display name and plug-in path, separated by tabs."},
     {"address", "Validates one PLC address text with the driver of --plc as the address\n"
@@ -48,6 +48,23 @@ constexpr std::array<CommandSummary, 12> kSummaries{{
     {"addresses", "Lists one panel's PLC addresses as the address database view does:\n"
                   "tab-separated on stdout, or as PDF with --pdf. --panel-port picks the\n"
                   "panel of a multi-panel project."},
+    {"simulate", "Test Run: the project's panel (or the one on --panel-port) as a panel holds\n"
+                 "it after Write to Panel, running beside a virtual PLC whose values all start\n"
+                 "at 0. A script (--script FILE, or standard input; - is standard input) gives\n"
+                 "one command per line, \"#\" starting a comment:\n"
+                 "  set ADDRESS VALUE        the PLC changes a value (decimal, or 0xHHHH raw)\n"
+                 "  press KEY, release KEY   KEY: F1..F5 UP DOWN BACK ENTER CLR 0..9 .\n"
+                 "  key KEY [KEY ...]        press and release each\n"
+                 "  wait MS                  time passes (LEDs flash)\n"
+                 "  expect line N \"TEXT\"    expect digits \"TEXT\"\n"
+                 "  expect led N on|off|flash   expect lamp N off|red|amber|green\n"
+                 "  expect value ADDRESS VALUE  show\n"
+                 "Each expectation that holds prints \"ok LINE: ...\"; the first that fails ends\n"
+                 "the run with exit status 1 and one line on stderr. A script error (unknown\n"
+                 "command, a key the panel lacks, an address the PLC refuses or the panel does\n"
+                 "not use, a value that does not fit) runs nothing: exit status 2 and the line.\n"
+                 "Without a script on a terminal, simulate is interactive: panel keys from the\n"
+                 "keyboard, \":\" for a command, \"q\" to quit."},
 }};
 
 constexpr std::string_view kGlobalUsage =

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "runtime/function_keys.h"
+#include "runtime/panel_keys.h"
+#include "runtime/plc_memory.h"
+
+namespace kalvo {
+class PanelRuntime;
+class RunProgram;
+}  // namespace kalvo
+
+namespace kalvo::cli {
+
+// The commands of a kalvoctl simulate script, checked against the program
+// before anything runs.
+namespace script {
+struct SetValue {
+    PointId point;
+    std::uint32_t raw;
+};
+struct PressKey {
+    PanelKey key;
+};
+struct ReleaseKey {
+    PanelKey key;
+};
+struct TapKeys {
+    std::vector<PanelKey> keys;
+};
+struct Wait {
+    std::uint32_t ms;
+};
+struct ExpectLine {
+    int line;
+    std::string text;  // UTF-8, as the script gives it
+};
+struct ExpectDigits {
+    std::string text;
+};
+struct ExpectLed {
+    int led;
+    LedState state;
+};
+struct ExpectLamp {
+    int lamp;
+    LampColour colour;
+};
+struct ExpectValue {
+    PointId point;
+    std::uint32_t raw;
+};
+struct Show {};
+using Action = std::variant<SetValue, PressKey, ReleaseKey, TapKeys, Wait, ExpectLine,
+                            ExpectDigits, ExpectLed, ExpectLamp, ExpectValue, Show>;
+}  // namespace script
+
+struct ScriptCommand {
+    int line = 0;
+    script::Action action;
+    // An expectation as "ok" and a failure name it: `line 1 "Tank  12.3 C"`.
+    std::string expectation;
+};
+
+// One line of a script: a command, nothing (blank or comment), or the error
+// that makes it no command.
+struct ParsedLine {
+    std::optional<ScriptCommand> command;
+    std::string error;
+};
+ParsedLine parseScriptLine(std::string_view text, int line, const RunProgram& program);
+
+// Runs commands against a panel and its PLC memory; each "ok" line and each
+// line of show goes to `output`.
+class ScriptRunner {
+  public:
+    using Output = std::function<void(const std::string& line)>;
+
+    ScriptRunner(PanelRuntime& panel, PlcMemory& memory, Output output)
+        : panel_(panel), memory_(memory), output_(std::move(output)) {}
+
+    // Nothing when the command ran and an expectation held; the failure
+    // text ("expected ..., the panel shows ...") otherwise.
+    std::optional<std::string> run(const ScriptCommand& command);
+
+  private:
+    PanelRuntime& panel_;
+    PlcMemory& memory_;
+    Output output_;
+};
+
+// The panel's 8-bit text as UTF-8, as scripts and terminals write text.
+std::string panelTextToUtf8(std::string_view text);
+
+}  // namespace kalvo::cli
