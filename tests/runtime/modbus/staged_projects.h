@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/scripted_interaction.h"
+#include "panel_points.h"
 #include "plchost/driver_discovery.h"
 #include "plchost/model_plc_services.h"
 #include "plchost/plugin_message_router.h"
@@ -34,11 +35,6 @@ class StagedProjects {
     ModelPlcServices services_;
     KorvoTagMapServices tagMaps_;
 };
-
-// The point table of a panel as a test run builds it: one point per encoded
-// address in the order of the panel's address list, with the uses "Message
-// 3 item 1", "LED word", "Button word", "Line 1", ... and the widest kind.
-std::vector<PlcPoint> panelPoints(const TVyPanel& panel);
 
 // The point named by address text, or by tag name in tag-name mode.
 PointId pointNamed(const std::vector<PlcPoint>& points, const std::string& name);
