@@ -27,9 +27,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps; the platform
-# plug-ins Qt loads at run time do not show there.
+# plug-ins Qt loads at run time do not show there. libmodbus speaks to a real
+# PLC in a test run; it is named too, so the package needs it whichever
+# program links it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libmodbus5")
 # The rest of the install folder (plug-ins, libDexmor) is the package's own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
   ${KALVO_STAGE_DIR} ${KALVO_STAGE_PLUGIN_DIR})

@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileDevice>
-#include <QFileInfo>
 #include <QSerialPort>
 #include <QThread>
 
 #include "comm/link/port_names.h"
+#include "comm/link/port_open_failure.h"
 
 namespace kalvo {
 namespace {
@@ -21,24 +20,6 @@ void ensureEventDispatcher() {
         QThread::currentThread()->eventDispatcher() == nullptr) {
         QEventLoop givesThisThreadADispatcher;
     }
-}
-
-// Linux gives serial devices to a group (dialout) rather than to everyone; a
-// user outside it is refused. Qt reports a device in use by another program
-// as a permission error too, so the file's own permissions decide, and a
-// group is named only when joining it would help.
-std::string groupThatMayUse(const QString& device) {
-#if defined(__linux__)
-    const QFileInfo file(device);
-    const auto groupUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    if (file.exists() && !(file.isReadable() && file.isWritable()) &&
-        (file.permissions() & groupUse) == groupUse) {
-        return file.group().toStdString();
-    }
-#else
-    (void)device;
-#endif
-    return {};
 }
 
 }  // namespace
@@ -57,7 +38,7 @@ bool TVySerialBytePort::open(const std::string& name) {
     port_ = std::make_unique<QSerialPort>();
     port_->setPortName(device);
     if (port_->open(QIODevice::ReadWrite)) return true;
-    refusedOutsideGroup_ = groupThatMayUse(device);
+    refusedOutsideGroup_ = groupThatMayUse(device.toStdString());
     return false;
 }
 

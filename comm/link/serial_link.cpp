@@ -1,22 +1,14 @@
 #include "comm/link/serial_link.h"
 
 #include "comm/comm_texts.h"
+#include "comm/link/port_open_failure.h"
 #include "comm/link/port_registry.h"
 #include "comm/link/trace_log.h"
-#include "tagmap/fill_in_order.h"
 
 namespace kalvo {
 namespace {
 
 constexpr int kAttempts = 2;
-
-std::string openFailureText(const TVyBytePort& port) {
-    std::string text = comm_texts::kOpenPortFailed;
-    const std::string group = port.refusedOutsideGroup();
-    if (group.empty()) return text;
-    // Both marks of the hint name the group.
-    return text + '\n' + fillInOrder(comm_texts::kOpenPortGroupHint, {group, group});
-}
 
 }  // namespace
 
@@ -30,7 +22,7 @@ TVyXComm::TVyXComm(const std::string& portName, std::int32_t speed, const TVyRep
     portOpen_ = port_->open(portName);
     if (!portOpen_) {
         usable_ = false;
-        errorText_ = openFailureText(*port_);
+        errorText_ = portOpenFailureText(port_->refusedOutsideGroup());
         return;
     }
     // A port that opened but would not take the settings stays open until

@@ -6,15 +6,21 @@ namespace kalvo::bench {
 
 void fillMaximalProject(TVyProject& project, const std::string& plcName, const std::string& plcPath,
                         int mfgCode, int modelCode) {
+    std::vector<std::uint8_t> attributes{static_cast<std::uint8_t>(mfgCode),
+                                         static_cast<std::uint8_t>(modelCode)};
+    attributes.resize(41, 0);
+    fillMaximalProject(project, MaximalPlc{plcName, plcPath, 7, std::move(attributes),
+                                           [](int n) { return "N7:" + std::to_string(n); }});
+}
+
+void fillMaximalProject(TVyProject& project, const MaximalPlc& plc) {
     project.setSystemKind(TVyProject::kMultiPanel);
-    project.plc().name = plcName;
-    project.plc().path = plcPath;
-    project.plc().encodedAddressLength = 7;
-    project.plc().attributes = {static_cast<std::uint8_t>(mfgCode),
-                                static_cast<std::uint8_t>(modelCode)};
-    project.plc().attributes.resize(41, 0);
+    project.plc().name = plc.name;
+    project.plc().path = plc.path;
+    project.plc().encodedAddressLength = plc.encodedAddressLength;
+    project.plc().attributes = plc.attributes;
     int address = 0;
-    auto next = [&address]() { return "N7:" + std::to_string(address++ % 256); };
+    auto next = [&address, &plc]() { return plc.address(address++ % 256); };
     for (int port = 1; port <= kMaxPanels; ++port) {
         project.portTable().setModel(port, panel_model::VyQuad);
         TVyPanel& panel = project.addPanel(panel_model::VyQuad);
