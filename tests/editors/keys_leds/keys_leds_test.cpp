@@ -18,6 +18,7 @@
 #include "gui_application.h"
 #include "model/project.h"
 #include "dialog_screens.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -197,6 +198,7 @@ TEST_F(KeysLeds, EveryControlIsNamedForAScreenReader) {
             EXPECT_NE(test::findAccessible(tree, name, QAccessible::Button), nullptr) << name;
         }
         test::grabDialog(&dialog, tagNames ? "buttons_leds_tag_names" : "buttons_leds");
+        test::expectHelpOpens(&dialog, std::string(help::kButtonsLeds));
     }
 }
 

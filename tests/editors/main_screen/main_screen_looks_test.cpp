@@ -12,6 +12,8 @@
 #include "model/panel.h"
 #include "model/project_document.h"
 #include "screen_grab.h"
+#include "common/help_topics.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -114,6 +116,7 @@ TEST_F(MainScreenLooksTest, SelectPanelAndIncompleteData) {
                              {"Cancel", Role::Button},
                              {"Help", Role::Button}});
     test::grabScreen(&select, "select-panel");
+    test::expectHelpOpens(&select, std::string(help::kSelectPanel));
 
     CPanelNotConfDlg notice(document->checkCompleteness().texts, test::hostUi(), view.get());
     notice.show();

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/help_topics.h"
-#include "common/help_viewer.h"
+#include "staged_help.h"
 #include "accessibility_probe.h"
 #include "editor_test_world.h"
 #include "editors/address_fields/address_field.h"
@@ -27,22 +27,15 @@ namespace {
 
 using test::EditorWorld;
 
-class RecordingHelp : public HelpViewer {
-  public:
-    void showTopic(const std::string& topic) override { topics.push_back(topic); }
-    std::vector<std::string> topics;
-};
-
 class SystemAddresses : public ::testing::Test {
   protected:
     void SetUp() override {
         test::guiApplication();
-        setHelpViewer(&help_);
+        test::stagedHelp().topics.clear();
         EditorWorld::get().ui().clear();
     }
     void TearDown() override {
         dialog_.reset();
-        setHelpViewer(nullptr);
     }
 
     ScriptedInteraction& ui() { return EditorWorld::get().ui(); }
@@ -84,7 +77,6 @@ class SystemAddresses : public ::testing::Test {
     void pressOk() { QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton); }
     void pressCancel() { QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton); }
 
-    RecordingHelp help_;
     std::shared_ptr<TVyProject> project_;
     std::unique_ptr<CMsgGeneralDlg> dialog_;
 };
@@ -279,8 +271,9 @@ TEST_F(SystemAddresses, BothHelpButtonsOpenTheirPages) {
     ASSERT_NE(format, nullptr);
     QTest::mouseClick(page, Qt::LeftButton);
     QTest::mouseClick(format, Qt::LeftButton);
-    EXPECT_EQ(help_.topics, (std::vector<std::string>{std::string(help::kSystemAddresses),
-                                                      std::string(help::kAddressFormats)}));
+    EXPECT_EQ(test::stagedHelp().topics,
+              (std::vector<std::string>{std::string(help::kSystemAddresses),
+                                        std::string(help::kAddressFormats)}));
     EXPECT_TRUE(dialog_->isVisible());
 }
 
