@@ -91,9 +91,9 @@ std::optional<ArrowOverlay::Route> ArrowOverlay::route(const Arrow& arrow) const
     const double width = lineWidth();
     const double head = headSize();
     const QRect from(arrow.from->mapTo(parentWidget(), QPoint(0, 0)), arrow.from->size());
-    const QRectF to = arrow.aim ? arrow.aim()
-                                : QRectF(arrow.to->mapTo(parentWidget(), QPoint(0, 0)),
-                                         arrow.to->size());
+    const QRectF to = arrow.aim
+                          ? arrow.aim()
+                          : QRectF(arrow.to->mapTo(parentWidget(), QPoint(0, 0)), arrow.to->size());
     Route route;
     route.start = QPointF(from.right() + width * 2, from.center().y());
     route.path.moveTo(route.start);

@@ -234,10 +234,12 @@ TEST_F(FrameTest, PortMenuEntriesAreOneRadioGroupAndTheStatusBarShowsTheChoice) 
         int entry;  // from the end when negative
         const char* text;
         const char* status;
-    } choices[] = {{0, "COM&1", "Port: COM1"}, {-1, "SIM", "Port: SIM"}, {3, "COM&4", "Port: COM4"}};
+    } choices[] = {
+        {0, "COM&1", "Port: COM1"}, {-1, "SIM", "Port: SIM"}, {3, "COM&4", "Port: COM4"}};
     for (const auto& choice : choices) {
         const QList<QAction*> entries = ports.actions();
-        QAction* entry = entries.at(choice.entry < 0 ? entries.size() + choice.entry : choice.entry);
+        QAction* entry =
+            entries.at(choice.entry < 0 ? entries.size() + choice.entry : choice.entry);
         ASSERT_NE(entry->actionGroup(), nullptr) << choice.text;
         EXPECT_TRUE(entry->actionGroup()->isExclusive());
         entry->trigger();

@@ -22,11 +22,11 @@
 #include "app_test_support.h"
 #include "comm/protocol/status_id.h"
 #include "comm/transfer/comm_job.h"
-#include "model/project.h"
 #include "common/help_topics.h"
+#include "model/project.h"
+#include "read_only_look.h"
 #include "screen_grab.h"
 #include "staged_help.h"
-#include "read_only_look.h"
 
 namespace kalvo::test {
 namespace {

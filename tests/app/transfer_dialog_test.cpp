@@ -118,8 +118,8 @@ void expectEveryTextReadable(QWidget& dialog, const char* when) {
     int texts = 0;
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&dialog)) continue;
-        const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active
-                                                               : QPalette::Disabled;
+        const QPalette::ColorGroup group =
+            widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QPalette& palette = widget->palette();
         QString text;
         double ratio = 0;

@@ -125,24 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // An install folder without plug-ins lists none: the option counted.
         GlobalsAfterCase{{"plcs", "--install-dir", "/nonexistent/kalvo"}, 0, "", ""},
-        GlobalsAfterCase{{"plcs", "--quiet", "--install-dir=/nonexistent/kalvo", "--baud", "19200"},
-                         0,
-                         "",
-                         ""},
+        GlobalsAfterCase{
+            {"plcs", "--quiet", "--install-dir=/nonexistent/kalvo", "--baud", "19200"}, 0, "", ""},
         // Given twice, the later one counts.
-        GlobalsAfterCase{{"--install-dir", kStage, "plcs", "--install-dir", "/nonexistent/kalvo"},
-                         0,
-                         "",
-                         ""},
-        GlobalsAfterCase{{"address", "--plc", "1:9", "b3:4", "--yes", "--baud=38400",
-                          "--install-dir", kStage},
-                         0,
-                         "B3:4\n",
-                         ""},
-        GlobalsAfterCase{{"address", "--install-dir", kStage, "--plc", "1:9", "b3:4"},
-                         0,
-                         "B3:4\n",
-                         ""},
+        GlobalsAfterCase{
+            {"--install-dir", kStage, "plcs", "--install-dir", "/nonexistent/kalvo"}, 0, "", ""},
+        GlobalsAfterCase{
+            {"address", "--plc", "1:9", "b3:4", "--yes", "--baud=38400", "--install-dir", kStage},
+            0,
+            "B3:4\n",
+            ""},
+        GlobalsAfterCase{
+            {"address", "--install-dir", kStage, "--plc", "1:9", "b3:4"}, 0, "B3:4\n", ""},
         // After "--" a global option's name is the address text.
         GlobalsAfterCase{{"address", "--plc", "1:9", "--install-dir", kStage, "--", "--yes"},
                          1,

@@ -142,8 +142,7 @@ TEST(Examples, AnotherModelOnTheSimulatedPanelIsRefusedWithHowToClearIt) {
 
     // As the message says (the global option after the command's arguments).
     EXPECT_EQ(run.kalvoctl({"clear", "--port", "SIM", "--yes"}).exitCode, 0);
-    const Outcome written =
-        run.kalvoctl({"write", staged + "vyquad-korvo.kvx", "--port", "SIM"});
+    const Outcome written = run.kalvoctl({"write", staged + "vyquad-korvo.kvx", "--port", "SIM"});
     EXPECT_EQ(written.exitCode, 0);
     EXPECT_EQ(written.err, kWritten);
 }

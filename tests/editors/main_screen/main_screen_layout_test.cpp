@@ -15,8 +15,8 @@
 #include "model/panel.h"
 #include "model/project.h"
 #include "model/project_document.h"
-#include "staged_help.h"
 #include "read_only_look.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(MainScreenLayoutTest, BottomButtonsRunTheWindowsCommands) {
     }
     button("helpButton")->click();
     EXPECT_EQ(host.commands, (std::vector<std::string>{"write", "read", "verify", "close"}));
-    EXPECT_EQ(test::stagedHelp().topics,
-              std::vector<std::string>{std::string(help::kMainScreen)});
+    EXPECT_EQ(test::stagedHelp().topics, std::vector<std::string>{std::string(help::kMainScreen)});
     EXPECT_EQ(view->property(help::kTopicProperty).toString().toStdString(), help::kMainScreen);
 }
 
@@ -218,9 +217,9 @@ TEST_F(MainScreenLayoutTest, PointingAtAHotSpotGivesItTheFocusAndLeavingTakesItA
 std::map<std::string, QRect> stepGeometry(CKalvoView& view) {
     std::map<std::string, QRect> where;
     for (const char* name :
-         {"selectPanelTypeButton", "modelField", "plcList", "communicationButton",
-          "messagesButton", "buttonsLedsButton", "systemAddressesButton", "configurePanelLabel",
-          "annunciatorButton", "panelPicture"}) {
+         {"selectPanelTypeButton", "modelField", "plcList", "communicationButton", "messagesButton",
+          "buttonsLedsButton", "systemAddressesButton", "configurePanelLabel", "annunciatorButton",
+          "panelPicture"}) {
         auto* control = view.findChild<QWidget*>(name);
         if (!control || !control->isVisibleTo(&view)) continue;
         where[name] = QRect(control->mapTo(&view, QPoint(0, 0)), control->size());
@@ -251,8 +250,8 @@ TEST_F(MainScreenLayoutTest, TheStepsKeepTheirPlaceAcrossModelsAndModes) {
         openProject(writeProjectFile(name + ".kvx", {{1, model, 1}}, false));
         expectSame(name);
     }
-    openProject(writeProjectFile("multi.kvx", {{1, VyDuoP, 1}, {2, VySP, 0}, {4, VyQuad, 1}},
-                                 true));
+    openProject(
+        writeProjectFile("multi.kvx", {{1, VyDuoP, 1}, {2, VySP, 0}, {4, VyQuad, 1}}, true));
     expectSame("multi-panel, VyDuoP");
     for (int port : {2, 3, 4}) {
         view->selectPort(port);

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
 #include "dialog_driver.h"
 #include "editors/main_screen/bitmap_dlg.h"
 #include "editors/main_screen/panel_not_conf_dlg.h"
@@ -12,7 +13,6 @@
 #include "model/panel.h"
 #include "model/project_document.h"
 #include "screen_grab.h"
-#include "common/help_topics.h"
 #include "staged_help.h"
 
 namespace kalvo::editors {

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
 #include "dialog_fixture.h"
 #include "dialog_screens.h"
-#include "common/help_topics.h"
 #include "staged_help.h"
 
 namespace kalvo::test {

@@ -49,9 +49,9 @@ TEST_F(SetPointTagNames, AcceptStoresTheNameAndTheMapsAddressUnchanged) {
         int column;
         const char* shown;
         const char* tip;
-    } columns[] = {{editors::SetPointTableModel::ValueAddressColumn, "Line_Speed", "D,7,9,0"},
-                   {editors::SetPointTableModel::DecimalPointAddressColumn, "Speed_Decimals",
-                    "D,5,20,0"}};
+    } columns[] = {
+        {editors::SetPointTableModel::ValueAddressColumn, "Line_Speed", "D,7,9,0"},
+        {editors::SetPointTableModel::DecimalPointAddressColumn, "Speed_Decimals", "D,5,20,0"}};
     for (const auto& column : columns) {
         EXPECT_EQ(cell(0, column.column), column.shown);
         EXPECT_EQ(table().index(0, column.column).data(Qt::ToolTipRole).toString(), column.tip);

@@ -11,16 +11,16 @@
 #include <QTest>
 #include <memory>
 
-#include "common/help_topics.h"
-#include "staged_help.h"
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
+#include "dialog_screens.h"
 #include "editor_test_world.h"
 #include "editors/address_fields/address_field.h"
 #include "editors/address_fields/data_type_list.h"
 #include "editors/system_addresses/msg_general_dlg.h"
 #include "gui_application.h"
 #include "model/project.h"
-#include "dialog_screens.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -34,9 +34,7 @@ class SystemAddresses : public ::testing::Test {
         test::stagedHelp().topics.clear();
         EditorWorld::get().ui().clear();
     }
-    void TearDown() override {
-        dialog_.reset();
-    }
+    void TearDown() override { dialog_.reset(); }
 
     ScriptedInteraction& ui() { return EditorWorld::get().ui(); }
 

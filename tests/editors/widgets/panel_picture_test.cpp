@@ -90,8 +90,7 @@ TEST(PanelPictureTest, TheAnnunciatorLampsShowWhatThePainterIsTold) {
             case LampColour::Red:
                 return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
             case LampColour::Amber:
-                return c.red() > c.blue() + 80 && c.green() > c.blue() + 50 &&
-                       c.red() >= c.green();
+                return c.red() > c.blue() + 80 && c.green() > c.blue() + 50 && c.red() >= c.green();
             case LampColour::Green:
                 return c.green() > c.red() + 50 && c.green() > c.blue() + 30;
         }
