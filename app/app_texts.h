@@ -71,6 +71,9 @@ inline constexpr char kMoreTools[] = "More tools";
 
 // Status bar.
 inline constexpr char kReady[] = "Ready";
+// The port the panel commands use ("Port: COM1"), or kNoPortChosen.
+inline constexpr char kPortStatus[] = "Port: %1";
+inline constexpr char kNoPortChosen[] = "none chosen";
 
 // Entries whose target is not part of this build say so instead of doing
 // nothing.

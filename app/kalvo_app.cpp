@@ -100,6 +100,7 @@ bool CKalvoApp::initInstance() {
     if (ownUi_) ownUi_->setFallbackParent(mainFrame_.get());
     promptParent_ = mainFrame_.get();
     panel_->setParentWindow(mainFrame_.get());
+    panel_->setPortStored([frame = mainFrame_.get()] { frame->showChosenPort(); });
     documents_ = std::make_unique<DocumentWindows>(*services_, *panel_, mainScreenViews(*services_),
                                                    *mainFrame_);
 

@@ -1,4 +1,5 @@
-// kalvoctl: the command-line tool. Global options, then one command.
+// kalvoctl: the command-line tool. Global options, then one command; the
+// global options may follow the command's arguments too.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -26,6 +27,14 @@ constexpr std::array<OptionSpec, 7> kGlobalOptions{{
     {"--help", false},
     {"-h", false},
     {"--version", false},
+}};
+// The global options that may also stand after the command's arguments
+// (help and version mean the command's own help there).
+constexpr std::array<OptionSpec, 4> kTrailingGlobalOptions{{
+    {"--install-dir", true},
+    {"--baud", true},
+    {"--yes", false},
+    {"--quiet", false},
 }};
 constexpr std::array<long, 5> kBaudRates{2400, 4800, 9600, 19200, 38400};
 
@@ -88,12 +97,19 @@ int run(const std::vector<std::string>& args) {
         printVersion(stdout);
         return kExitSuccess;
     }
-    auto options = globalOptions(*parsed, error);
-    if (!options) return usage(error);
     if (parsed->positional.empty()) return usage("no command given");
 
-    const std::string& name = parsed->positional.front();
-    const CommandArgs commandArgs(parsed->positional.begin() + 1, parsed->positional.end());
+    const std::string name = parsed->positional.front();
+    CommandArgs commandArgs(parsed->positional.begin() + 1, parsed->positional.end());
+    const std::vector<std::string> trailing = takeOptions(commandArgs, kTrailingGlobalOptions);
+    const auto trailingParsed = parseArguments(trailing, kGlobalOptions, true, error);
+    if (!trailingParsed) return usage(error);
+    for (const auto& [option, value] : trailingParsed->options) {
+        parsed->options.insert_or_assign(option, value);
+    }
+    auto options = globalOptions(*parsed, error);
+    if (!options) return usage(error);
+
     if (name == "help") return help(commandArgs);
     const Command* command = findCommand(name);
     if (!command) return usage("unknown command " + name);

@@ -55,6 +55,30 @@ std::optional<ParsedArguments> parseArguments(std::span<const std::string> args,
     return parsed;
 }
 
+std::vector<std::string> takeOptions(std::vector<std::string>& args,
+                                     std::span<const OptionSpec> specs) {
+    std::vector<std::string> taken;
+    std::vector<std::string> kept;
+    std::size_t i = 0;
+    for (; i < args.size() && args[i] != "--"; ++i) {
+        const std::string& arg = args[i];
+        const std::string_view name = std::string_view(arg).substr(0, arg.find('='));
+        auto spec = std::find_if(specs.begin(), specs.end(),
+                                 [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == specs.end()) {
+            kept.push_back(arg);
+            continue;
+        }
+        taken.push_back(arg);
+        if (spec->takesValue && name.size() == arg.size() && i + 1 < args.size()) {
+            taken.push_back(args[++i]);
+        }
+    }
+    kept.insert(kept.end(), args.begin() + std::ptrdiff_t(i), args.end());
+    args = std::move(kept);
+    return taken;
+}
+
 std::optional<long> parseNumber(std::string_view text, long min, long max) {
     long value = 0;
     const char* end = text.data() + text.size();

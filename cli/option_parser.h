@@ -29,6 +29,15 @@ std::optional<ParsedArguments> parseArguments(std::span<const std::string> args,
                                               std::span<const OptionSpec> specs,
                                               bool stopAtPositional, std::string& error);
 
+// Moves every option of `specs` that stands before "--" in `args` out of
+// it, with its value ("--baud 9600", "--baud=9600"), and answers them in
+// order: so options a program takes before its command may also follow the
+// command's own arguments. A name of `specs` is always that option, even
+// where another option would have taken it as its value. A value-taking
+// option at the end goes without a value; parsing what was taken reports it.
+std::vector<std::string> takeOptions(std::vector<std::string>& args,
+                                     std::span<const OptionSpec> specs);
+
 // A whole decimal number in [min, max], or nothing.
 std::optional<long> parseNumber(std::string_view text, long min, long max);
 

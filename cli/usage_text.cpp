@@ -81,6 +81,8 @@ constexpr std::string_view kOptionDetails =
     "  --quiet            draw no progress bar\n"
     "  -h, --help         print this help (help COMMAND: one command's help)\n"
     "  --version          print the version\n"
+    "The options before -h may also follow the command's arguments\n"
+    "(kalvoctl convert p.kvx --plc 1:8 --yes); -- ends the options.\n"
     "Messages go to stderr exactly as the desktop program shows them.\n"
     "Exit status: 0 success, 1 failure, 2 usage error, 3 verify found differences.\n";
 

@@ -9,9 +9,16 @@ else()
   set(KALVO_INSTALL_DIR "lib/kalvo" CACHE STRING "The install folder, relative to the prefix")
 endif()
 
+# What the install folder is made of: `kalvo_stage` (defined once every
+# folder is read) builds these and nothing else, no test program.
+function(kalvo_stage_part target)
+  set_property(GLOBAL APPEND PROPERTY KALVO_STAGED_TARGETS ${target})
+endfunction()
+
 # A program that lives at the top of the install folder, with a link in bin/
 # where the platform has them.
 function(kalvo_stage_program target)
+  kalvo_stage_part(${target})
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${KALVO_STAGE_DIR}
     BUILD_RPATH "$ORIGIN"
@@ -29,6 +36,7 @@ endfunction()
 # A PLC driver plug-in: a module named exactly after the driver (Orvane.so),
 # staged into dll/ and finding libDexmor one folder up.
 function(kalvo_stage_plugin target)
+  kalvo_stage_part(${target})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${KALVO_STAGE_PLUGIN_DIR}

@@ -79,6 +79,12 @@ inline std::string withNumber(const char* pattern, int value) {
 // Failures.
 inline constexpr const char* kPanelDiffers =
     "Error C001: The panel connected to the PC is different from the configured one";
+// One more line after kPanelDiffers when the panel is the simulated one,
+// which keeps the last project written to it: the model it holds, then the
+// model of the project (fillInOrder).
+inline constexpr const char* kSimPanelHoldsOtherModel =
+    "The simulated panel holds a %s project; clear it (Panel > Clear Memory, or `kalvoctl --yes "
+    "clear --port SIM`) to use it as a %s.";
 inline constexpr const char* kNoDriverFile = "Error C002: Cannot Locate the Driver File";
 inline constexpr const char* kDriverFileError = "Error Z004: Unable to open the PLC driver file.";
 inline constexpr const char* kPanelCorrupted =

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "comm/link/port_names.h"
 #include "sim_panel.h"
 #include "sim_port.h"
 
@@ -17,7 +18,7 @@ class TVyProject;
 // file beside the per-user settings.
 namespace sim_port {
 
-inline constexpr const char* kPortName = "SIM";
+inline constexpr const char* kPortName = kSimulatedPanelPort;
 inline constexpr const char* kMemoryFileName = "panelsim-memory.txt";
 
 // Registers "SIM" with the port registry (again, harmlessly).

@@ -5,6 +5,7 @@
 #include "model/panel.h"
 #include "model/project.h"
 #include "model/read_write_tag.h"
+#include "model/shown_address.h"
 #include "report/report_texts.h"
 
 namespace kalvo::report {
@@ -13,8 +14,7 @@ namespace {
 namespace texts = report_texts;
 
 std::string shownAddress(const TVyProject& project, const TVyTag& tag) {
-    if (project.tagNameMode() && !tag.tagName().empty()) return tag.tagName();
-    return tag.address();
+    return kalvo::shownAddress(tag, project.tagNameMode());
 }
 
 std::string hiddenPassword(const TVyPanel& panel) {

@@ -15,6 +15,7 @@
 #include "app/frame/brand_art.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/help_keys.h"
+#include "app/frame/port_menu.h"
 #include "app/frame/welcome_window.h"
 #include "app/startup/recent_files.h"
 #include "app/startup/working_folder.h"
@@ -47,6 +48,9 @@ CMainFrame::CMainFrame(FrameCommands& commands, AppServices& services, QWidget* 
     auto* ready = new QLabel(app_texts::kReady, this);
     statusBar()->addWidget(ready, 1);
     helpKeys_ = new HelpKeys(statusBar(), this);
+    portStatus_ = new PortStatus(this);
+    statusBar()->addPermanentWidget(portStatus_);
+    connect(portMenu_, &PortMenu::portChosen, portStatus_, &PortStatus::refresh);
     connectActions();
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
@@ -73,6 +77,8 @@ void CMainFrame::updateCaption() {
     setWindowTitle(caption_);
     setWindowModified(child && child->document().isModified());
 }
+
+void CMainFrame::showChosenPort() { portStatus_->refresh(); }
 
 CWelcomeFrame* CMainFrame::welcomeWindow() const { return welcome_; }
 

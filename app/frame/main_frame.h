@@ -18,6 +18,7 @@ class CChildFrame;
 class CWelcomeFrame;
 class FrameCommands;
 class HelpKeys;
+class PortStatus;
 class PortMenu;
 class RecentFiles;
 struct AppServices;
@@ -47,6 +48,11 @@ class CMainFrame : public QMainWindow {
     std::vector<CChildFrame*> projectWindows() const;
 
     QMdiArea* mdiArea() const { return mdi_; }
+    PortMenu* portMenu() const { return portMenu_; }
+    PortStatus* portStatus() const { return portStatus_; }
+    // The status bar shows the stored port again (a transfer dialog may
+    // have stored another).
+    void showChosenPort();
     const FrameActions& actions() const { return actions_; }
 
   protected:
@@ -84,6 +90,7 @@ class CMainFrame : public QMainWindow {
     QMenu* viewMenuBare_ = nullptr;
     QMenu* viewMenuProject_ = nullptr;
     PortMenu* portMenu_ = nullptr;
+    PortStatus* portStatus_ = nullptr;
     QMenu* panelMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

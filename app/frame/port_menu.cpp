@@ -28,6 +28,10 @@ bool PortMenu::comEntryChecked(int number, const std::string& stored) {
 
 void PortMenu::refresh() {
     clear();
+    delete entries_;
+    // One port at a time: the entries are a radio group.
+    entries_ = new QActionGroup(this);
+    entries_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     const std::string stored = PortSetting::read();
     const std::vector<std::string> choices = portChoices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -37,13 +41,29 @@ void PortMenu::refresh() {
         QAction* entry = addAction(isCom ? QString(app_texts::kComPortEntry).arg(number)
                                          : programText(name));
         entry->setCheckable(true);
+        entries_->addAction(entry);
         entry->setChecked(isCom ? comEntryChecked(number, stored) : name == stored);
         entry->setStatusTip(app_texts::kTipPort);
         const std::string port =
             isCom ? QString(app_texts::kComPortName).arg(number).toStdString() : name;
-        connect(entry, &QAction::triggered, this, [port] { PortSetting::write(port); });
+        connect(entry, &QAction::triggered, this, [this, port] {
+            PortSetting::write(port);
+            emit portChosen();
+        });
         if (i + 1 == kComPorts && choices.size() > kComPorts) addSeparator();
     }
+}
+
+PortStatus::PortStatus(QWidget* parent) : QLabel(parent) {
+    setObjectName("portStatus");
+    refresh();
+}
+
+void PortStatus::refresh() {
+    const std::string port = PortSetting::read();
+    const QString shown = port.empty() ? QString(app_texts::kNoPortChosen) : programText(port);
+    setText(QString(app_texts::kPortStatus).arg(shown));
+    setAccessibleName(text());
 }
 
 }  // namespace kalvo::app

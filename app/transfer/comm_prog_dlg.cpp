@@ -19,6 +19,7 @@
 #include "comm/link/port_names.h"
 #include "common/help_topics.h"
 #include "common/user_interaction.h"
+#include "editors/widgets/readable_text.h"
 
 namespace kalvo::app {
 namespace {
@@ -68,6 +69,8 @@ CCommProgDlg::CCommProgDlg(TVyCommJob& job, UserInteraction& ui, std::int32_t li
     fillPortList();
     bar_->setRange(1, 100);
     setUpHelp(this, help_, help::kDownloadDialog);
+    // Steps not yet begun are greyed, yet must be read before they begin.
+    editors::keepGreyedTextReadable(this);
 
     connect(start_, &QPushButton::clicked, this, &CCommProgDlg::startJob);
     connect(cancel_, &QPushButton::clicked, this, &CCommProgDlg::reject);

@@ -58,6 +58,7 @@ bool PanelCommands::runJob(TVyCommJob& job) {
     CCommProgDlg dialog(job, services_.ui, services_.linkSpeed, parent_);
     dialog.exec();
     dialog.waitForWorker();
+    if (portStored_) portStored_();
     return dialog.succeeded();
 }
 

@@ -38,6 +38,8 @@ class PanelCommands {
 
     // The window the dialogs belong to (the main window).
     void setParentWindow(QWidget* window) { parent_ = window; }
+    // Called after a progress dialog closed: its Start stores the port.
+    void setPortStored(std::function<void()> stored) { portStored_ = std::move(stored); }
     void setScreens(PanelCommandScreens screens) { screens_ = std::move(screens); }
     const PanelCommandScreens& screens() const { return screens_; }
 
@@ -61,6 +63,7 @@ class PanelCommands {
     AppServices& services_;
     PanelCommandScreens screens_;
     QWidget* parent_ = nullptr;
+    std::function<void()> portStored_;
 };
 
 }  // namespace kalvo::app

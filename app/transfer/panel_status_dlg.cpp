@@ -15,6 +15,7 @@
 #include "comm/protocol/status_id.h"
 #include "comm/transfer/panel_maintenance.h"
 #include "common/help_topics.h"
+#include "editors/widgets/read_only_field.h"
 
 namespace kalvo::app {
 namespace {
@@ -38,8 +39,7 @@ CPanelStatusDlg::CPanelStatusDlg(const TVyStatusId& status, const DriverCatalog&
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     for (const auto& [label, value] : panelStatusFields(status, drivers)) {
-        auto* field = new QLineEdit(programText(value), this);
-        field->setReadOnly(true);
+        QLineEdit* field = editors::makeReadOnlyField(programText(value), this);
         // Wide enough for the longest driver name without scrolling.
         const QFontMetrics metrics = field->fontMetrics();
         field->setMinimumWidth(std::max(metrics.averageCharWidth() * 32,
@@ -57,6 +57,7 @@ CPanelStatusDlg::CPanelStatusDlg(const TVyStatusId& status, const DriverCatalog&
 
         auto* description = new QPlainTextEdit(this);
         description->setReadOnly(true);
+        editors::showAsReadOnly(description);
         description->setPlainText(model != 0 ? look.description(model) : QString());
         description->setMinimumHeight(description->fontMetrics().lineSpacing() * 7);
         description->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -24,7 +24,10 @@
 #include "comm/link/serial_link.h"
 #include "comm/protocol/status_id_reply.h"
 #include "comm/protocol/sys_attr_command.h"
+#include "comm/link/port_names.h"
 #include "comm/link/trace_log.h"
+#include "model/panel_catalog.h"
+#include "tagmap/fill_in_order.h"
 
 namespace kalvo {
 namespace {
@@ -63,6 +66,15 @@ std::optional<std::string> driverImageFile(const TVyProject& project, UserIntera
     return path;
 }
 
+// The simulated panel keeps what was last written to it, so a user trying
+// several models meets it as the wrong one: say how to get past that.
+std::string panelDiffersText(const std::string& port, PANEL_TYPE held, PANEL_TYPE wanted) {
+    if (port != kSimulatedPanelPort) return texts::kPanelDiffers;
+    return std::string(texts::kPanelDiffers) + '\n' +
+           fillInOrder(texts::kSimPanelHoldsOtherModel,
+                       {panelModelName(held), panelModelName(wanted)});
+}
+
 }  // namespace
 
 void TVyProjectHelper::runWrite() {
@@ -90,7 +102,9 @@ void TVyProjectHelper::runWrite() {
     auto* status = expect<TVyStatusIdResp>(reply);
     if (!status || cancelled()) return;
     // Nothing is touched on a panel of another model.
-    if (status->panelModel() != panel.model()) return reportError(texts::kPanelDiffers);
+    if (status->panelModel() != panel.model()) {
+        return reportError(panelDiffersText(job_.portName(), status->panelModel(), panel.model()));
+    }
 
     TVyTrace::comment(texts::trace::kClearMemory);
     if (!clearPanelMemory(link)) return;

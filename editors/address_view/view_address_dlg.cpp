@@ -19,6 +19,7 @@
 #include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/column_widths.h"
 #include "editors/widgets/help_button.h"
+#include "editors/widgets/read_only_field.h"
 #include "model/panel.h"
 #include "model/project.h"
 #include "report/address_listing.h"
@@ -33,12 +34,6 @@ constexpr int kDefaultColumnWidth = 90;
 
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLineEdit* readOnlyField(QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setReadOnly(true);
-    return field;
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ QWidget* CViewAddressDlg::makePanelGroup(const report::AddressListing& listing) 
 QLineEdit* CViewAddressDlg::addInfoRow(QGridLayout& grid, int row, const QString& label) {
     auto* name = new QLabel(label, grid.parentWidget());
     name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* value = readOnlyField(grid.parentWidget());
+    QLineEdit* value = makeReadOnlyField(QString(), grid.parentWidget());
     name->setBuddy(value);
     grid.addWidget(name, row, 0);
     grid.addWidget(value, row, 1);

@@ -14,6 +14,7 @@
 #include "editors/address_fields/address_store.h"
 #include "editors/annunciator/annunciator_texts.h"
 #include "editors/widgets/help_button.h"
+#include "editors/widgets/lamp_colours.h"
 #include "model/panel.h"
 #include "plcapi/plcapi.h"
 
@@ -22,20 +23,21 @@ namespace {
 
 namespace texts = annunciator_texts;
 
-struct LampColour {
+struct BoxColours {
     QColor fill;
     QColor text;
 };
 
-// Off (shown white), red, amber, green, as the boxes go from top to bottom.
-const std::array<LampColour, 4> kColours = {{
+// Off (shown white), red, amber, green, as the boxes go from top to bottom;
+// the lit ones as the drawn panel shows its lamps.
+const std::array<BoxColours, 4> kColours = {{
     {QColor(255, 255, 255), QColor(0, 0, 0)},
-    {QColor(210, 30, 30), QColor(255, 255, 255)},
-    {QColor(255, 176, 0), QColor(0, 0, 0)},
-    {QColor(30, 150, 60), QColor(255, 255, 255)},
+    {litColour(LampColour::Red), QColor(255, 255, 255)},
+    {litColour(LampColour::Amber), QColor(0, 0, 0)},
+    {litColour(LampColour::Green), QColor(255, 255, 255)},
 }};
 
-QLabel* colouredBox(const QString& text, const LampColour& colour, QWidget* parent) {
+QLabel* colouredBox(const QString& text, const BoxColours& colour, QWidget* parent) {
     auto* box = new QLabel(text, parent);
     box->setAlignment(Qt::AlignCenter);
     box->setFrameShape(QFrame::Box);

@@ -46,8 +46,8 @@ ArrowOverlay::ArrowOverlay(QWidget* parent) : QWidget(parent) {
     parent->installEventFilter(this);
 }
 
-void ArrowOverlay::addArrow(QWidget* from, QWidget* to, Entry entry, Obstacle around) {
-    arrows_.push_back({from, to, entry, std::move(around)});
+void ArrowOverlay::addArrow(QWidget* from, QWidget* to, Entry entry, Area around, Area aim) {
+    arrows_.push_back({from, to, entry, std::move(around), std::move(aim)});
     // Whatever moves, shows or hides an end moves the arrow.
     from->installEventFilter(this);
     to->installEventFilter(this);
@@ -79,53 +79,76 @@ bool ArrowOverlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+double ArrowOverlay::lineWidth() const {
+    return std::max(1.5, fontMetrics().height() / 9.0);
+}
+
+std::optional<ArrowOverlay::Route> ArrowOverlay::route(const Arrow& arrow) const {
+    if (!arrow.from || !arrow.to || !arrow.from->isVisibleTo(parentWidget()) ||
+        !arrow.to->isVisibleTo(parentWidget())) {
+        return std::nullopt;
+    }
+    const double width = lineWidth();
+    const double head = headSize();
+    const QRect from(arrow.from->mapTo(parentWidget(), QPoint(0, 0)), arrow.from->size());
+    const QRectF to = arrow.aim
+                          ? arrow.aim()
+                          : QRectF(arrow.to->mapTo(parentWidget(), QPoint(0, 0)), arrow.to->size());
+    Route route;
+    route.start = QPointF(from.right() + width * 2, from.center().y());
+    route.path.moveTo(route.start);
+    if (arrow.entry == Entry::FromLeft || !arrow.around) {
+        route.tip = QPointF(to.left(), to.center().y());
+        const double reach = (route.tip.x() - route.start.x()) * 0.5;
+        const QPointF control1 = route.start + QPointF(reach, 0);
+        const QPointF control2 = route.tip - QPointF(reach, 0);
+        route.heading = route.tip - control2;
+        // The line stops inside the head, so its round cap does not poke
+        // through the tip.
+        route.path.cubicTo(control1, control2, route.tip - unit(route.heading) * head * 0.8);
+    } else {
+        // Down beside the button (clear of the arrows above it), under the
+        // obstacle, along it and up to just below the target.
+        const QRectF around = arrow.around();
+        route.tip = QPointF(to.center().x(), to.bottom() + width);
+        const double turnX =
+            std::min(route.start.x() + head * 2, (route.start.x() + around.left()) / 2);
+        const double belowY = std::max(around.bottom(), route.tip.y() + head) + head * 1.2;
+        route.heading = QPointF(0, -1);
+        roundedPolyline(route.path,
+                        {route.start, QPointF(turnX, route.start.y()), QPointF(turnX, belowY),
+                         QPointF(route.tip.x(), belowY), route.tip + QPointF(0, head * 0.8)},
+                        head);
+    }
+    return route;
+}
+
+std::optional<QPointF> ArrowOverlay::tipOf(const QWidget* from) const {
+    if (!drawing_) return std::nullopt;
+    for (const Arrow& arrow : arrows_) {
+        if (arrow.from != from) continue;
+        if (const auto found = route(arrow)) return found->tip;
+    }
+    return std::nullopt;
+}
+
 void ArrowOverlay::paintEvent(QPaintEvent*) {
     if (!drawing_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double width = std::max(1.5, fontMetrics().height() / 9.0);
-    const double head = width * 5;
+    const double width = lineWidth();
     QColor colour = palette().color(QPalette::Highlight);
     colour.setAlpha(200);
     for (const Arrow& arrow : arrows_) {
-        if (!arrow.from || !arrow.to || !arrow.from->isVisibleTo(parentWidget()) ||
-            !arrow.to->isVisibleTo(parentWidget())) {
-            continue;
-        }
-        const QRect from(arrow.from->mapTo(parentWidget(), QPoint(0, 0)), arrow.from->size());
-        const QRect to(arrow.to->mapTo(parentWidget(), QPoint(0, 0)), arrow.to->size());
-        const QPointF start(from.right() + width * 2, from.center().y());
-        QPainterPath path(start);
-        QPointF end;
-        QPointF heading;
-        if (arrow.entry == Entry::FromLeft || !arrow.around) {
-            end = QPointF(to.left(), to.center().y());
-            const double reach = (end.x() - start.x()) * 0.5;
-            const QPointF control1 = start + QPointF(reach, 0);
-            const QPointF control2 = end - QPointF(reach, 0);
-            heading = end - control2;
-            // The line stops inside the head, so its round cap does not
-            // poke through the tip.
-            path.cubicTo(control1, control2, end - unit(heading) * head * 0.8);
-        } else {
-            // Down beside the button (clear of the arrows above it), under
-            // the obstacle, along it and up.
-            const QRectF around = arrow.around();
-            end = QPointF(to.center().x(), to.bottom());
-            const double turnX = std::min(start.x() + head * 2, (start.x() + around.left()) / 2);
-            const double belowY = around.bottom() + head * 1.2;
-            heading = QPointF(0, -1);
-            roundedPolyline(path, {start, QPointF(turnX, start.y()), QPointF(turnX, belowY),
-                                   QPointF(end.x(), belowY), end + QPointF(0, head * 0.8)},
-                            head);
-        }
+        const auto found = route(arrow);
+        if (!found) continue;
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        painter.drawPath(found->path);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawEllipse(start, width * 1.6, width * 1.6);
-        drawHead(painter, end, heading, head);
+        painter.drawEllipse(found->start, width * 1.6, width * 1.6);
+        drawHead(painter, found->tip, found->heading, headSize());
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kalvo::editors {
@@ -16,11 +18,18 @@ class ArrowOverlay : public QWidget {
     // passing under `around` (so an arrow to the keypad crosses nothing).
     enum class Entry { FromLeft, FromBelow };
     // A rectangle in the overlay's coordinates.
-    using Obstacle = std::function<QRectF()>;
+    using Area = std::function<QRectF()>;
 
     explicit ArrowOverlay(QWidget* parent);
-    void addArrow(QWidget* from, QWidget* to, Entry entry, Obstacle around = {});
+    // An arrow from `from` to `to`, which it follows while either moves,
+    // shows or hides. It ends at `to` itself, or at `aim` when given (a part
+    // of the picture inside `to`).
+    void addArrow(QWidget* from, QWidget* to, Entry entry, Area around = {}, Area aim = {});
     void setDrawing(bool drawing);
+
+    // Where the arrow from `from` ends, in the overlay's coordinates; none
+    // while it is not drawn.
+    std::optional<QPointF> tipOf(const QWidget* from) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,8 +40,19 @@ class ArrowOverlay : public QWidget {
         QPointer<QWidget> from;
         QPointer<QWidget> to;
         Entry entry;
-        Obstacle around;
+        Area around;
+        Area aim;
     };
+    struct Route {
+        QPainterPath path;
+        QPointF start;
+        QPointF tip;
+        QPointF heading;
+    };
+    std::optional<Route> route(const Arrow& arrow) const;
+    double lineWidth() const;
+    double headSize() const { return lineWidth() * 5; }
+
     std::vector<Arrow> arrows_;
     bool drawing_ = false;
 };

@@ -13,6 +13,7 @@
 #include "common/help_topics.h"
 #include "editors/widgets/help_button.h"
 #include "editors/widgets/panel_picture_widget.h"
+#include "editors/widgets/read_only_field.h"
 #include "main_screen_texts.h"
 
 namespace kalvo::editors {
@@ -98,6 +99,7 @@ CBitmapDlg::CBitmapDlg(PANEL_TYPE current, QWidget* parent)
 
     description_->setObjectName("panelAttributes");
     description_->setReadOnly(true);
+    showAsReadOnly(description_);
     description_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     description_->setMinimumHeight(metrics.lineSpacing() * 6 + 12);
 

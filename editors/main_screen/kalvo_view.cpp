@@ -53,6 +53,9 @@ CKalvoView::CKalvoView(ProjectDocument& document, const DriverCatalog& drivers,
     setHelpTopic(this, help::kMainScreen);
     buildControls();
     connectControls();
+    // Filled before the first layout: the list's width sets step 2's, which
+    // then stays the same for every project.
+    fillPlcList();
 }
 
 CKalvoView::~CKalvoView() = default;
@@ -63,7 +66,6 @@ void CKalvoView::initialUpdate(bool firstWindowOfDocument) {
     picture_->showHotSpot(PanelArea::Keypad, false);
     annunciatorButton_->hide();
 
-    fillPlcList();
     if (firstWindowOfDocument) {
         setUpDocument();
     } else {

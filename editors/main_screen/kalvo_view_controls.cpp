@@ -17,6 +17,7 @@
 #include "editors/main_screen/kalvo_view.h"
 #include "editors/main_screen/main_screen_host.h"
 #include "editors/widgets/help_button.h"
+#include "editors/widgets/read_only_field.h"
 #include "main_screen_texts.h"
 #include "panel_bitmap.h"
 #include "panel_button.h"
@@ -48,6 +49,12 @@ QFrame* stepFrame(const char* digit, QLayout* controls, QWidget* parent) {
     layout->addSpacing(marker->sizeHint().width() / 3);
     layout->addLayout(controls, 1);
     return frame;
+}
+
+void keepPlaceWhenHidden(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
 }
 
 }  // namespace
@@ -85,11 +92,15 @@ void CKalvoView::buildControls() {
                       ArrowOverlay::Entry::FromLeft);
     arrows_->addArrow(buttonsLedsButton_, picture_->hotSpot(PanelArea::FunctionKeys),
                       ArrowOverlay::Entry::FromLeft);
-    arrows_->addArrow(annunciatorButton_, picture_->hotSpot(PanelArea::Keypad),
-                      ArrowOverlay::Entry::FromBelow, [this] {
-                          return picture_->currentLayout().body.translated(
-                              picture_->mapTo(this, QPoint(0, 0)));
-                      });
+    // Under the panel and up to the annunciator lamps (the keypad's hot
+    // spot takes them in).
+    const auto onScreen = [this](const QRectF& part) {
+        return part.translated(picture_->mapTo(this, QPoint(0, 0)));
+    };
+    arrows_->addArrow(
+        annunciatorButton_, picture_->hotSpot(PanelArea::Keypad), ArrowOverlay::Entry::FromBelow,
+        [this, onScreen] { return onScreen(picture_->currentLayout().body); },
+        [this, onScreen] { return onScreen(picture_->currentLayout().lamps); });
 }
 
 QWidget* CKalvoView::buildStepsColumn() {
@@ -98,9 +109,8 @@ QWidget* CKalvoView::buildStepsColumn() {
     steps->setContentsMargins(0, 0, 0, 0);
 
     selectPanelButton_ = makeButton(kSelectPanelType, "selectPanelTypeButton", column);
-    modelField_ = new QLineEdit(column);
+    modelField_ = makeReadOnlyField(QString(), column);
     modelField_->setObjectName("modelField");
-    modelField_->setReadOnly(true);
     modelField_->setAccessibleName(kModelFieldName);
     auto* step1 = new QVBoxLayout;
     step1->addWidget(selectPanelButton_);
@@ -122,17 +132,26 @@ QWidget* CKalvoView::buildStepsColumn() {
     step2->addWidget(tagMapLine_);
     steps->addWidget(stepFrame(kStep2, step2, column));
 
+    // Each control of step 3 has its own place, kept while the model hides
+    // it: nothing moves when the model or the port changes. "Configure
+    // Panel" of the set-point model stands in the place of the system
+    // address button; the annunciator, VyDuoP's alone, comes last.
     messagesButton_ = makeButton(kMessages, "messagesButton", column);
     buttonsLedsButton_ = makeButton(kButtonsLeds, "buttonsLedsButton", column);
-    annunciatorButton_ = makeButton(kAnnunciator, "annunciatorButton", column);
     systemAddressesButton_ = makeButton(kSystemAddresses, "systemAddressesButton", column);
     configurePanelLabel_ = new QLabel(kConfigurePanel, column);
     configurePanelLabel_->setObjectName("configurePanelLabel");
-    auto* step3 = new QVBoxLayout;
+    annunciatorButton_ = makeButton(kAnnunciator, "annunciatorButton", column);
+    auto* step3 = new QGridLayout;
+    step3->addWidget(messagesButton_, 0, 0);
+    step3->addWidget(buttonsLedsButton_, 1, 0);
+    step3->addWidget(systemAddressesButton_, 2, 0);
+    step3->addWidget(configurePanelLabel_, 2, 0);
+    step3->addWidget(annunciatorButton_, 3, 0);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             messagesButton_, buttonsLedsButton_, annunciatorButton_, systemAddressesButton_,
-             configurePanelLabel_}) {
-        step3->addWidget(control);
+             messagesButton_, buttonsLedsButton_, systemAddressesButton_, configurePanelLabel_,
+             annunciatorButton_, tagMapLine_}) {
+        keepPlaceWhenHidden(control);
     }
     steps->addWidget(stepFrame(kStep3, step3, column));
     steps->addStretch(1);

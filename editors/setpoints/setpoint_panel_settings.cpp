@@ -15,6 +15,7 @@
 #include "editors/address_fields/address_store.h"
 #include "editors/address_fields/data_type_list.h"
 #include "editors/setpoints/setpoint_texts.h"
+#include "editors/widgets/read_only_field.h"
 #include "model/panel.h"
 
 namespace kalvo::editors {
@@ -71,9 +72,8 @@ SetPointPanelSettings::SetPointPanelSettings(const TVyPanel& panel,
     beeperLayout->addWidget(beeperNo_);
     beeperLayout->addStretch();
 
-    count_ = new QLineEdit(this);
+    count_ = makeReadOnlyField(QString(), this);
     count_->setObjectName(QStringLiteral("count"));
-    count_->setReadOnly(true);
     count_->setAlignment(Qt::AlignRight);
     count_->setMaximumWidth(count_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     auto* countLabel = new QLabel(latin(setpoint_text::kCount), this);

@@ -5,6 +5,8 @@
 #include "editors/setpoints/setpoint_message.h"
 #include "editors/setpoints/setpoint_texts.h"
 #include "model/panel.h"
+#include "model/project.h"
+#include "model/shown_address.h"
 
 namespace kalvo::editors {
 
@@ -20,6 +22,16 @@ const char* const kHeaders[SetPointTableModel::ColumnCount] = {
     setpoint_text::kColumnDataType,     setpoint_text::kColumnDecimalPoint,
     setpoint_text::kColumnValueAddress, setpoint_text::kColumnDecimalPointAddress,
 };
+
+// An address column: the tag name in tag-name mode, with the map's address
+// in the tool tip.
+QVariant addressCell(const TVyTag& tag, bool tagNameMode, int role) {
+    if (role == Qt::DisplayRole) return widgetText(shownAddress(tag, tagNameMode));
+    if (role == Qt::ToolTipRole && tagNameMode && !tag.tagName().empty()) {
+        return widgetText(tag.address());
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -37,9 +49,16 @@ int SetPointTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SetPointTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     const TVyMessage& message = messages_[std::size_t(index.row())];
     const TVyReadWriteTag& item = message.dataItem1();
+    const bool tagNameMode = panel_.project() && panel_.project()->tagNameMode();
+    if (index.column() == ValueAddressColumn) return addressCell(item, tagNameMode, role);
+    if (index.column() == DecimalPointAddressColumn) {
+        if (!item.options().plcControlledDecimalPoint) return {};
+        return addressCell(item.decimalPointAddress(), tagNameMode, role);
+    }
+    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case NumberColumn:
             return QStringLiteral("%1").arg(message.number(), 3, 10, QLatin1Char('0'));
@@ -51,12 +70,6 @@ QVariant SetPointTableModel::data(const QModelIndex& index, int role) const {
                 kSetPointDataTypes[std::size_t(dataTypeRow(item.valueKind()))].text);
         case DecimalPointColumn:
             return decimalPointColumnText(item);
-        case ValueAddressColumn:
-            return widgetText(item.address());
-        case DecimalPointAddressColumn:
-            return item.options().plcControlledDecimalPoint
-                       ? widgetText(item.decimalPointAddress().address())
-                       : QString();
         default:
             return {};
     }

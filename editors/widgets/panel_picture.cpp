@@ -27,6 +27,10 @@ constexpr double kKeypadSpacing = 2.0;
 constexpr int kKeypadColumns = 4;
 constexpr int kKeypadRows = 4;
 constexpr int kFunctionKeys = 5;
+// The annunciator lamps under the keypad.
+constexpr double kKeypadToLamps = 4.0;
+constexpr double kLampRowHeight = 6.0;
+constexpr double kLampRadius = 2.0;
 
 // The keypad of VyDuoP, row by row.
 constexpr std::array<const char*, kKeypadColumns * kKeypadRows> kKeypadLabels = {
@@ -57,8 +61,10 @@ PanelLayout naturalLayout(PANEL_TYPE model) {
     if (model == VyDuoP) {
         layout.keypad = QRectF(layout.display.right() + kKeypadGap, layout.display.top(),
                                keypadWidth(), keypadHeight());
+        layout.lamps = QRectF(layout.keypad.left(), layout.keypad.bottom() + kKeypadToLamps,
+                              keypadWidth(), kLampRowHeight);
         width = layout.keypad.right() + kMargin;
-        height = std::max(height, layout.keypad.bottom() + kMargin);
+        height = std::max(height, layout.lamps.bottom() + kMargin);
     }
     layout.body = QRectF(0, 0, width, height);
     return layout;
@@ -171,6 +177,27 @@ void paintKeypad(QPainter& painter, const PanelLayout& layout) {
     }
 }
 
+// An unlit lamp is dark glass; a lit one glows in its colour.
+void paintLamps(QPainter& painter, const PanelLayout& layout, const PanelLights& lights) {
+    const double radius = lampRadius(layout);
+    for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
+        const QPointF centre = lampCentre(layout, lamp);
+        const LampColour state = lights.annunciator[std::size_t(lamp)];
+        QRadialGradient glass(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+        if (state == LampColour::Off) {
+            glass.setColorAt(0, QColor(120, 124, 132));
+            glass.setColorAt(1, QColor(36, 38, 43));
+        } else {
+            const QColor lit = litColour(state);
+            glass.setColorAt(0, lit.lighter(170));
+            glass.setColorAt(1, lit.darker(130));
+        }
+        painter.setPen(QPen(QColor(20, 21, 24), std::max(1.0, 0.35 * layout.scale)));
+        painter.setBrush(glass);
+        painter.drawEllipse(centre, radius, radius);
+    }
+}
+
 std::string centred(const std::string& text, int width) {
     const int pad = std::max(0, (width - int(text.size())) / 2);
     return std::string(std::size_t(pad), ' ') + text;
@@ -194,6 +221,7 @@ PanelLayout panelLayout(PANEL_TYPE model, const QRectF& area) {
     layout.display = placed(natural.display, scale, origin);
     layout.keys = placed(natural.keys, scale, origin);
     layout.keypad = placed(natural.keypad, scale, origin);
+    layout.lamps = placed(natural.lamps, scale, origin);
     return layout;
 }
 
@@ -209,12 +237,22 @@ std::optional<QRectF> hotSpotRect(const PanelLayout& layout, PanelArea area) {
             return layout.keys.marginsAdded(around);
         case PanelArea::Keypad:
             if (layout.keypad.isNull()) return std::nullopt;
-            return layout.keypad.marginsAdded(around);
+            return layout.keypad.united(layout.lamps).marginsAdded(around);
     }
     return std::nullopt;
 }
 
-void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content) {
+QPointF lampCentre(const PanelLayout& layout, int lamp) {
+    const double pitch = layout.lamps.width() / kAnnunciatorLamps;
+    return QPointF(layout.lamps.left() + pitch * (lamp + 0.5), layout.lamps.center().y());
+}
+
+double lampRadius(const PanelLayout& layout) {
+    return kLampRadius * layout.scale;
+}
+
+void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content,
+                const PanelLights& lights) {
     if (layout.body.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -227,6 +265,7 @@ void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayConte
         paintFunctionKeys(painter, layout);
     }
     if (!layout.keypad.isNull()) paintKeypad(painter, layout);
+    if (!layout.lamps.isNull()) paintLamps(painter, layout, lights);
     painter.restore();
 }
 

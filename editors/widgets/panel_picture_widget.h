@@ -17,6 +17,9 @@ class PanelPictureWidget : public QWidget {
     void setModel(PANEL_TYPE model);
     PANEL_TYPE model() const { return model_; }
     void setContent(DisplayContent content);
+    // What the lamps show (all off until told).
+    void setLights(const PanelLights& lights);
+    const PanelLights& lights() const { return lights_; }
     // The layout as last drawn (or as it would be drawn at the current size).
     PanelLayout currentLayout() const;
 
@@ -37,6 +40,7 @@ class PanelPictureWidget : public QWidget {
 
     PANEL_TYPE model_ = 0;
     DisplayContent content_;
+    PanelLights lights_;
 };
 
 }  // namespace kalvo::editors

@@ -12,11 +12,14 @@
 #include "model/project_document.h"
 #include "panelsim/sim_registration.h"
 #include "sequence_projects.h"
+#include "staged_help.h"
 
 namespace kalvo::test {
 
 void AppTest::SetUp() {
     guiApplication();
+    // A program of an earlier test took its help window away with it.
+    if (!helpViewer()) setHelpViewer(&stagedHelp());
     ASSERT_TRUE(work_.isValid());
     ASSERT_TRUE(config_.isValid());
     qputenv("KALVO_CONFIG_DIR", config_.path().toLocal8Bit());

@@ -1,5 +1,6 @@
 // The main window: its two menu bars, the welcome window, project windows,
 // the Port menu and the entries that say they are not available.
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
@@ -210,6 +211,50 @@ TEST_F(FrameTest, PortMenuListsComPortsFirstThenSystemPortsAndSimAndChecksTheSto
     app::PortSetting::write("SIM");
     ports->refresh();
     EXPECT_TRUE(menu->actions().back()->isChecked());
+}
+
+// The entries are one radio group, and the status bar names the chosen port.
+TEST_F(FrameTest, PortMenuEntriesAreOneRadioGroupAndTheStatusBarShowsTheChoice) {
+    app::PortSetting::write("COM3");
+    RunningApp app(ui_);
+    CMainFrame& frame = *app->mainFrame();
+    app::PortMenu& ports = *frame.portMenu();
+    ports.refresh();
+    EXPECT_EQ(frame.portStatus()->text(), "Port: COM3");
+    EXPECT_TRUE(frame.statusBar()->isAncestorOf(frame.portStatus()));
+
+    const auto checkedEntries = [&] {
+        QStringList checked;
+        for (QAction* action : ports.actions()) {
+            if (action->isChecked()) checked << action->text();
+        }
+        return checked;
+    };
+    const struct {
+        int entry;  // from the end when negative
+        const char* text;
+        const char* status;
+    } choices[] = {
+        {0, "COM&1", "Port: COM1"}, {-1, "SIM", "Port: SIM"}, {3, "COM&4", "Port: COM4"}};
+    for (const auto& choice : choices) {
+        const QList<QAction*> entries = ports.actions();
+        QAction* entry =
+            entries.at(choice.entry < 0 ? entries.size() + choice.entry : choice.entry);
+        ASSERT_NE(entry->actionGroup(), nullptr) << choice.text;
+        EXPECT_TRUE(entry->actionGroup()->isExclusive());
+        entry->trigger();
+        EXPECT_EQ(checkedEntries(), QStringList{choice.text});
+        EXPECT_EQ(frame.portStatus()->text(), choice.status);
+        // Choosing the chosen entry again keeps it chosen.
+        entry->trigger();
+        EXPECT_EQ(checkedEntries(), QStringList{choice.text});
+    }
+
+    // A port stored elsewhere (the Download dialog's Start) shows once the
+    // frame is told.
+    app::PortSetting::write("COM2");
+    frame.showChosenPort();
+    EXPECT_EQ(frame.portStatus()->text(), "Port: COM2");
 }
 
 TEST(PortMenuCheckTest, TheNumberAfterTheFirstThreeCharactersDecides) {

@@ -4,6 +4,7 @@
 // labelled control found under its label's text with its role.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -21,8 +22,11 @@
 #include "app_test_support.h"
 #include "comm/protocol/status_id.h"
 #include "comm/transfer/comm_job.h"
+#include "common/help_topics.h"
 #include "model/project.h"
+#include "read_only_look.h"
 #include "screen_grab.h"
+#include "staged_help.h"
 
 namespace kalvo::test {
 namespace {
@@ -121,6 +125,7 @@ TEST_F(ScreensTest, DownloadDialogInEachMode) {
                                  {"Progress", Role::ProgressBar}});
         // The port list is the field the label's access key reaches.
         EXPECT_EQ(dialog.portList()->currentText(), "SIM");
+        expectHelpOpens(&dialog, std::string(help::kDownloadDialog));
     }
 }
 
@@ -143,6 +148,9 @@ TEST_F(ScreensTest, PanelStatusWithAKnownAndAnUnknownModel) {
                                  {"Plc Driver:", Role::EditableText},
                                  {"Plc Driver Revision:", Role::EditableText},
                                  {"OK", Role::Button}});
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            EXPECT_TRUE(looksReadOnly(field)) << field->text().toStdString();
+        }
     }
 }
 
@@ -154,6 +162,7 @@ TEST_F(ScreensTest, UpgradeFirmware) {
                              {"OK", Role::Button},
                              {"Cancel", Role::Button},
                              {"&Help", Role::Button}});
+    expectHelpOpens(&dialog, std::string(help::kFirmware));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // "Download": the progress dialog of a write, a read and a firmware
 // download, on the simulated panel behind port "SIM" and on simulators
 // registered under names of their own.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app/startup/port_setting.h"
 #include "app/transfer/comm_prog_dlg.h"
@@ -94,6 +97,72 @@ TEST_F(TransferDialogTest, EachModeHasItsTitleAndSteps) {
     }
 }
 
+// The contrast ratio of two colours by the accessibility guidelines' formula,
+// worked out here and not taken from the program.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a) + 0.05;
+    const double second = luminance(b) + 0.05;
+    return std::max(first, second) / std::min(first, second);
+}
+
+// Every text of the dialog, greyed or not, as it is drawn: its colour in the
+// widget's state against the background it stands on.
+void expectEveryTextReadable(QWidget& dialog, const char* when) {
+    int texts = 0;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog)) continue;
+        const QPalette::ColorGroup group =
+            widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette& palette = widget->palette();
+        QString text;
+        double ratio = 0;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            ratio = contrast(palette.color(group, QPalette::WindowText),
+                             palette.color(group, QPalette::Window));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            ratio = contrast(palette.color(group, QPalette::ButtonText),
+                             palette.color(group, QPalette::Button));
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            text = list->currentText();
+            ratio = contrast(palette.color(group, QPalette::ButtonText),
+                             palette.color(group, QPalette::Button));
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) continue;
+        ++texts;
+        EXPECT_GE(ratio, 4.5) << when << ": \"" << text.toStdString() << "\""
+                              << (widget->isEnabled() ? "" : " (greyed)");
+    }
+    EXPECT_GE(texts, 8) << when;
+}
+
+TEST_F(TransferDialogTest, EveryTextReadsAtFourAndAHalfToOneBeforeDuringAndAfter) {
+    app::PortSetting::write("SIM");
+    for (const TVyJobMode mode : {TVyJobMode::Write, TVyJobMode::Read}) {
+        TVyCommJob job(mode, project_.get());
+        CCommProgDlg dialog(job, ui_, 9600);
+        dialog.show();
+        expectEveryTextReadable(dialog, "before Start");
+        // A step under way, one done, the rest still greyed; Start greyed.
+        dialog.steps()->begin(1);
+        dialog.steps()->markDone(1);
+        dialog.steps()->begin(2);
+        dialog.startButton()->setEnabled(false);
+        dialog.portList()->setEnabled(false);
+        expectEveryTextReadable(dialog, "while running");
+    }
+}
+
 TEST_F(TransferDialogTest, ThePortListOffersComPortsFirstThenSimAndSelectsOnlyAnExactMatch) {
     const struct {
         const char* stored;
@@ -170,6 +239,30 @@ TEST_F(TransferDialogTest, AReadOfWhatWasWrittenClosesWithItsStepsDone) {
     EXPECT_TRUE(dialog->succeeded()) << shownTexts(ui_);
     for (const int step : {1, 2, 3, 5}) EXPECT_TRUE(dialog->steps()->isDone(step)) << step;
     EXPECT_TRUE(project_->equals(*scratch));
+}
+
+TEST_F(TransferDialogTest, AWriteOfAnotherModelToTheSimulatedPanelSaysHowToClearIt) {
+    app::PortSetting::write("SIM");
+    {
+        TVyCommJob write(TVyJobMode::Write, project_.get());
+        const auto dialog = dialogFor(write);
+        dialog->startButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return closed(*dialog); }));
+        dialog->waitForWorker();
+        ASSERT_TRUE(dialog->succeeded()) << shownTexts(ui_);
+    }
+    ui_.clear();
+    const auto other = projects_->typicalProject(panel_model::VyDuo, testPlc("Orvane"));
+    TVyCommJob job(TVyJobMode::Write, other.get());
+    const auto dialog = dialogFor(job);
+    dialog->startButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !ui_.texts().empty(); }));
+    EXPECT_EQ(ui_.messages().front().text,
+              "Error C001: The panel connected to the PC is different from the configured one\n"
+              "The simulated panel holds a VyQuad project; clear it (Panel > Clear Memory, or "
+              "`kalvoctl --yes clear --port SIM`) to use it as a VyDuo.");
+    dialog->cancelButton()->click();
+    dialog->waitForWorker();
 }
 
 TEST_F(TransferDialogTest, CancelDuringAWriteClearsThePanelBeforeTheDialogCloses) {

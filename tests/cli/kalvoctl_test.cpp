@@ -96,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error P007: PLC dll for this PLC (Manufacturer ID : 7, Model ID : 7)\nnot "
                     "found in this system\n"}));
 
+// The global options may follow the command's own arguments, as in git or
+// cargo; after "--" they are arguments like any other.
+struct GlobalsAfterCase {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::ostream& operator<<(std::ostream& out, const GlobalsAfterCase& c) {
+    for (const auto& arg : c.args) out << arg << ' ';
+    return out;
+}
+
+class KalvoctlGlobalsAfter : public ::testing::TestWithParam<GlobalsAfterCase> {};
+
+TEST_P(KalvoctlGlobalsAfter, TakeEffectAsIfGivenFirst) {
+    const GlobalsAfterCase& c = GetParam();
+    const Outcome run = kalvoctl(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, KalvoctlGlobalsAfter,
+    ::testing::Values(
+        // An install folder without plug-ins lists none: the option counted.
+        GlobalsAfterCase{{"plcs", "--install-dir", "/nonexistent/kalvo"}, 0, "", ""},
+        GlobalsAfterCase{
+            {"plcs", "--quiet", "--install-dir=/nonexistent/kalvo", "--baud", "19200"}, 0, "", ""},
+        // Given twice, the later one counts.
+        GlobalsAfterCase{
+            {"--install-dir", kStage, "plcs", "--install-dir", "/nonexistent/kalvo"}, 0, "", ""},
+        GlobalsAfterCase{
+            {"address", "--plc", "1:9", "b3:4", "--yes", "--baud=38400", "--install-dir", kStage},
+            0,
+            "B3:4\n",
+            ""},
+        GlobalsAfterCase{
+            {"address", "--install-dir", kStage, "--plc", "1:9", "b3:4"}, 0, "B3:4\n", ""},
+        // After "--" a global option's name is the address text.
+        GlobalsAfterCase{{"address", "--plc", "1:9", "--install-dir", kStage, "--", "--yes"},
+                         1,
+                         "",
+                         "Error T02_3:  Invalid Address (Invalid File type)\n"}));
+
 class KalvoctlUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(KalvoctlUsage, ExitsWithTwoAndAUsageText) {
@@ -119,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"address", "--plc", "1:9", "--type", "4", "N7:0"},
                       std::vector<std::string>{"address", "--plc", "1:9", "--access", "3", "N7:0"},
                       std::vector<std::string>{"address", "--plc", "1:9", "-N7:0"},
-                      std::vector<std::string>{"address", "--plc"}));
+                      std::vector<std::string>{"address", "--plc"},
+                      // A global option after the command is checked as before it.
+                      std::vector<std::string>{"plcs", "--baud", "1200"},
+                      std::vector<std::string>{"plcs", "--baud"},
+                      std::vector<std::string>{"plcs", "--yes=no"}));
 
 // Help is what was asked for: stdout and exit 0. "help" with a command name
 // nobody knows is a mistake like any other.

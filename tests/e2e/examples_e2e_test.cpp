@@ -126,5 +126,26 @@ TEST(Examples, EachOpensWritesReadsBackAndVerifiesOnTheSimulatedPanel) {
     }
 }
 
+// The simulated panel keeps what was written last: a project for another
+// model meets it as the wrong panel, and the message says how to clear it.
+TEST(Examples, AnotherModelOnTheSimulatedPanelIsRefusedWithHowToClearIt) {
+    const std::string staged = kStage + "/examples/";
+    ExampleRun run;
+    ASSERT_EQ(run.kalvoctl({"write", staged + "vyduo-orvane.kvx", "--port", "SIM"}).exitCode, 0);
+
+    const Outcome refused = run.kalvoctl({"write", staged + "vyquad-korvo.kvx", "--port", "SIM"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, std::string(comm_texts::kPanelDiffers) +
+                               "\nThe simulated panel holds a VyDuo project; clear it (Panel > "
+                               "Clear Memory, or `kalvoctl --yes clear --port SIM`) to use it "
+                               "as a VyQuad.\n");
+
+    // As the message says (the global option after the command's arguments).
+    EXPECT_EQ(run.kalvoctl({"clear", "--port", "SIM", "--yes"}).exitCode, 0);
+    const Outcome written = run.kalvoctl({"write", staged + "vyquad-korvo.kvx", "--port", "SIM"});
+    EXPECT_EQ(written.exitCode, 0);
+    EXPECT_EQ(written.err, kWritten);
+}
+
 }  // namespace
 }  // namespace kalvo

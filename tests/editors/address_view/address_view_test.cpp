@@ -30,6 +30,8 @@
 #include "modal_dialog.h"
 #include "model/message_markers.h"
 #include "model/project.h"
+#include "staged_help.h"
+#include "read_only_look.h"
 
 namespace kalvo::editors {
 namespace {
@@ -177,6 +179,8 @@ TEST_F(AddressView, NeverShowsTheLocalPasswordInTheClear) {
         }
         for (auto* field : dialog_->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(field->text().contains("4711"));
+            // Nothing here is edited: no field looks editable.
+            EXPECT_TRUE(test::looksReadOnly(field));
         }
     }
 }
@@ -320,6 +324,7 @@ TEST_F(AddressView, EveryControlIsNamedForAScreenReader) {
             EXPECT_NE(test::findAccessible(tree, name, QAccessible::Button), nullptr) << name;
         }
         test::grabDialog(&dialog, tagNames ? "address_view_tag_names" : "address_view");
+        test::expectHelpOpens(&dialog, std::string(help::kAddressDatabase));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "editors/annunciator/annunciator_dlg.h"
 #include "gui_application.h"
 #include "model/project.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -163,6 +164,7 @@ TEST_F(Annunciator, EveryControlIsNamedForAScreenReader) {
             EXPECT_NE(test::findAccessible(tree, name, QAccessible::Button), nullptr) << name;
         }
         test::grabDialog(&dialog, tagNames ? "annunciator_tag_names" : "annunciator");
+        test::expectHelpOpens(&dialog, std::string(help::kAnnunciator));
     }
 }
 

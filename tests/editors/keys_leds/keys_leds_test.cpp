@@ -12,12 +12,13 @@
 
 #include "accessibility_probe.h"
 #include "common/help_topics.h"
+#include "dialog_screens.h"
 #include "editor_test_world.h"
 #include "editors/address_fields/address_field.h"
 #include "editors/keys_leds/led_dlg.h"
 #include "gui_application.h"
 #include "model/project.h"
-#include "dialog_screens.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -197,6 +198,7 @@ TEST_F(KeysLeds, EveryControlIsNamedForAScreenReader) {
             EXPECT_NE(test::findAccessible(tree, name, QAccessible::Button), nullptr) << name;
         }
         test::grabDialog(&dialog, tagNames ? "buttons_leds_tag_names" : "buttons_leds");
+        test::expectHelpOpens(&dialog, std::string(help::kButtonsLeds));
     }
 }
 

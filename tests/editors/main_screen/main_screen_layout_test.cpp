@@ -4,15 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 
 #include "common/help_topics.h"
+#include "editors/main_screen/arrow_overlay.h"
 #include "editors/main_screen/panel_button.h"
+#include "editors/widgets/panel_picture_widget.h"
 #include "host_test_support.h"
 #include "main_screen_fixture.h"
 #include "model/panel.h"
 #include "model/project.h"
 #include "model/project_document.h"
-#include "recording_help.h"
+#include "read_only_look.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -45,6 +49,7 @@ TEST_F(MainScreenLayoutTest, ANewProjectGetsAVyDuoAndTheDefaultPlc) {
     EXPECT_EQ(currentPanel()->model(), VyDuo);
     EXPECT_EQ(currentPanel()->port(), 1);
     EXPECT_EQ(view->findChild<QLineEdit*>("modelField")->text(), "VyDuo");
+    EXPECT_TRUE(test::looksReadOnly(view->findChild<QLineEdit*>("modelField")));
     // Without the machine's default pair: the first plug-in discovery found.
     EXPECT_EQ(project().plc().name, catalog.entries().front().name);
     EXPECT_EQ(project().plc().path, catalog.entries().front().path);
@@ -163,14 +168,13 @@ TEST_F(MainScreenLayoutTest, AnEditorNotBuiltYetIsDisabledAndSaysSo) {
 
 TEST_F(MainScreenLayoutTest, BottomButtonsRunTheWindowsCommands) {
     newProject();
-    test::recordingHelp().topics.clear();
+    test::stagedHelp().topics.clear();
     for (const char* name : {"writeButton", "readButton", "verifyButton", "exitButton"}) {
         button(name)->click();
     }
     button("helpButton")->click();
     EXPECT_EQ(host.commands, (std::vector<std::string>{"write", "read", "verify", "close"}));
-    EXPECT_EQ(test::recordingHelp().topics,
-              std::vector<std::string>{std::string(help::kMainScreen)});
+    EXPECT_EQ(test::stagedHelp().topics, std::vector<std::string>{std::string(help::kMainScreen)});
     EXPECT_EQ(view->property(help::kTopicProperty).toString().toStdString(), help::kMainScreen);
 }
 
@@ -206,6 +210,94 @@ TEST_F(MainScreenLayoutTest, PointingAtAHotSpotGivesItTheFocusAndLeavingTakesItA
     QTest::qWait(200);  // Enter animates the press
     ASSERT_EQ(factory.runs.size(), 2u);
     EXPECT_EQ(factory.runs[1].kind, EditorKind::Annunciator);
+}
+
+// Where each control of the steps lies on a screen of a given size, for the
+// controls shown there (a hidden one keeps its place, but is not compared).
+std::map<std::string, QRect> stepGeometry(CKalvoView& view) {
+    std::map<std::string, QRect> where;
+    for (const char* name :
+         {"selectPanelTypeButton", "modelField", "plcList", "communicationButton", "messagesButton",
+          "buttonsLedsButton", "systemAddressesButton", "configurePanelLabel", "annunciatorButton",
+          "panelPicture"}) {
+        auto* control = view.findChild<QWidget*>(name);
+        if (!control || !control->isVisibleTo(&view)) continue;
+        where[name] = QRect(control->mapTo(&view, QPoint(0, 0)), control->size());
+    }
+    return where;
+}
+
+// The steps keep one geometry: a model, a port, tag-name mode or a
+// multiplexer moves nothing of them, nor where the picture begins.
+TEST_F(MainScreenLayoutTest, TheStepsKeepTheirPlaceAcrossModelsAndModes) {
+    openProject(writeProjectFile("first.kvx", {{1, VyDuoP, 1}}, false));
+    QApplication::processEvents();
+    const std::map<std::string, QRect> reference = stepGeometry(*view);
+    ASSERT_EQ(reference.size(), 9u) << "VyDuoP shows every step control but Configure Panel";
+
+    const auto expectSame = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();  // let the layout settle after the change
+        for (const auto& [name, rect] : stepGeometry(*view)) {
+            const auto known = reference.find(name);
+            if (known == reference.end()) continue;
+            EXPECT_EQ(rect.topLeft(), known->second.topLeft()) << name;
+            EXPECT_EQ(rect.width(), known->second.width()) << name;
+        }
+    };
+    for (PANEL_TYPE model : {VyDuo, VyDuoL, VyQuad, VySP}) {
+        const std::string name = panelModelName(model);
+        openProject(writeProjectFile(name + ".kvx", {{1, model, 1}}, false));
+        expectSame(name);
+    }
+    openProject(
+        writeProjectFile("multi.kvx", {{1, VyDuoP, 1}, {2, VySP, 0}, {4, VyQuad, 1}}, true));
+    expectSame("multi-panel, VyDuoP");
+    for (int port : {2, 3, 4}) {
+        view->selectPort(port);
+        expectSame("multi-panel, port " + std::to_string(port));
+    }
+    openProject(writeKorvoProject(
+        "korvo.kvx", std::string(KALVO_TEST_SOURCE_DIR) + "/tests/tagmap/fixtures/plant.map"));
+    expectSame("tag-name mode");
+    // "Configure Panel" of VySP stands where the system address button stood.
+    openProject(writeProjectFile("sp.kvx", {{1, VySP, 1}}, false));
+    EXPECT_EQ(stepGeometry(*view)["configurePanelLabel"].top(),
+              reference.at("systemAddressesButton").top());
+}
+
+// The Annunciator arrow ends at VyDuoP's three lamps, drawn under the keypad,
+// just below the middle one; the keypad's hot spot takes the lamps in.
+TEST_F(MainScreenLayoutTest, TheAnnunciatorArrowPointsAtTheLampsUnderTheKeypad) {
+    openProject(writeProjectFile("keypad.kvx", {{1, VyDuoP, 1}}, false));
+    QApplication::processEvents();
+    auto* picture = view->findChild<PanelPictureWidget*>("panelPicture");
+    auto* arrows = view->findChild<ArrowOverlay*>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(arrows, nullptr);
+    const PanelLayout layout = picture->currentLayout();
+    ASSERT_FALSE(layout.lamps.isEmpty());
+    EXPECT_GT(layout.lamps.top(), layout.keypad.bottom());
+
+    const auto tip = arrows->tipOf(button("annunciatorButton"));
+    ASSERT_TRUE(tip.has_value());
+    const QPointF middle = lampCentre(layout, 1) + picture->mapTo(view.get(), QPoint(0, 0));
+    const double radius = lampRadius(layout);
+    EXPECT_NEAR(tip->x(), middle.x(), 1.0);
+    EXPECT_GT(tip->y(), middle.y() + radius - 1);
+    EXPECT_LT(tip->y(), middle.y() + radius + 2 * radius) << "just below the lamp";
+
+    const QRect keypadSpot(hotSpot("keypadHotSpot")->geometry());
+    for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
+        EXPECT_TRUE(keypadSpot.contains(lampCentre(layout, lamp).toPoint())) << lamp;
+    }
+
+    // The other models have no lamps, and the arrow goes with the button.
+    openProject(writeProjectFile("quad.kvx", {{1, VyQuad, 1}}, false));
+    picture = view->findChild<PanelPictureWidget*>("panelPicture");
+    arrows = view->findChild<ArrowOverlay*>();
+    EXPECT_TRUE(picture->currentLayout().lamps.isNull());
+    EXPECT_FALSE(arrows->tipOf(button("annunciatorButton")).has_value());
 }
 
 }  // namespace

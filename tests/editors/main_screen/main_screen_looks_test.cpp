@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
 #include "dialog_driver.h"
 #include "editors/main_screen/bitmap_dlg.h"
 #include "editors/main_screen/panel_not_conf_dlg.h"
@@ -12,6 +13,7 @@
 #include "model/panel.h"
 #include "model/project_document.h"
 #include "screen_grab.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
@@ -114,6 +116,7 @@ TEST_F(MainScreenLooksTest, SelectPanelAndIncompleteData) {
                              {"Cancel", Role::Button},
                              {"Help", Role::Button}});
     test::grabScreen(&select, "select-panel");
+    test::expectHelpOpens(&select, std::string(help::kSelectPanel));
 
     CPanelNotConfDlg notice(document->checkCompleteness().texts, test::hostUi(), view.get());
     notice.show();

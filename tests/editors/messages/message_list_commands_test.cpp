@@ -297,20 +297,14 @@ TEST_F(Commands, TheEditorFactoryRunsMessageEdit) {
 }  // namespace kalvo::editors::test
 
 #include "common/help_topics.h"
-#include "common/help_viewer.h"
+#include "staged_help.h"
 
 namespace kalvo::editors::test {
 namespace {
 
-class RecordedHelp : public HelpViewer {
-  public:
-    void showTopic(const std::string& topic) override { topics.push_back(topic); }
-    std::vector<std::string> topics;
-};
-
 TEST_F(Commands, HelpButtonsOpenTheirPages) {
-    RecordedHelp help;
-    setHelpViewer(&help);
+    kalvo::test::StagedHelp& help = kalvo::test::stagedHelp();
+    help.topics.clear();
     project();
     addPlc(4);
     addPlc(9);
@@ -326,7 +320,6 @@ TEST_F(Commands, HelpButtonsOpenTheirPages) {
         ask.reject();
     });
     QTest::mouseClick(button(texts::kInsertPlc), Qt::LeftButton);
-    setHelpViewer(nullptr);
     EXPECT_EQ(help.topics, (std::vector<std::string>{std::string(help::kMessages),
                                                      std::string(help::kAddressFormats),
                                                      std::string(help::kInsertMessage)}));

@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
 #include "dialog_fixture.h"
 #include "dialog_screens.h"
+#include "staged_help.h"
 
 namespace kalvo::test {
 namespace {
@@ -88,6 +90,7 @@ TEST_P(SetPointAccessibility, EveryControlHasItsLabelsNameAndRole) {
     grabDialog(dialog.get(), QStringLiteral("sp_config_%1").arg(formName()));
     select("2");
     grabDialog(dialog.get(), QStringLiteral("sp_config_%1_variable").arg(formName()));
+    expectHelpOpens(dialog.get(), std::string(help::kSetPoints));
 }
 
 TEST_P(SetPointAccessibility, TheKeyboardReachesEveryControlInOrder) {

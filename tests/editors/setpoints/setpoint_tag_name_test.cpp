@@ -43,7 +43,19 @@ TEST_F(SetPointTagNames, AcceptStoresTheNameAndTheMapsAddressUnchanged) {
     EXPECT_EQ(stored->dataItem1().address(), "D,7,9,0") << "not the plug-in's 0-N9";
     EXPECT_EQ(stored->dataItem1().decimalPointAddress().tagName(), "Speed_Decimals");
     EXPECT_EQ(stored->dataItem1().decimalPointAddress().address(), "D,5,20,0");
-    EXPECT_EQ(cell(0, editors::SetPointTableModel::ValueAddressColumn), "D,7,9,0");
+    // The table names the tags as the fields above do, the map's addresses
+    // in the tool tips.
+    const struct {
+        int column;
+        const char* shown;
+        const char* tip;
+    } columns[] = {
+        {editors::SetPointTableModel::ValueAddressColumn, "Line_Speed", "D,7,9,0"},
+        {editors::SetPointTableModel::DecimalPointAddressColumn, "Speed_Decimals", "D,5,20,0"}};
+    for (const auto& column : columns) {
+        EXPECT_EQ(cell(0, column.column), column.shown);
+        EXPECT_EQ(table().index(0, column.column).data(Qt::ToolTipRole).toString(), column.tip);
+    }
 
     // Loading it again selects the names.
     select("5");

@@ -13,6 +13,7 @@
 #include "dialog_fixture.h"
 #include "editors/setpoints/setpoint_edit_pane.h"
 #include "editors/setpoints/setpoint_preview.h"
+#include "read_only_look.h"
 
 namespace kalvo::test {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(SetPointDialog, OpensOnTheMessagesInNumberOrderWithThePanelSettings) {
         EXPECT_EQ(cell(1, column), second[column]) << column;
     }
     EXPECT_EQ(child<QLineEdit>(dialog.get(), "count")->text(), "2");
+    EXPECT_TRUE(looksReadOnly(child<QLineEdit>(dialog.get(), "count")));
     EXPECT_TRUE(child<QCheckBox>(dialog.get(), "selectionOption")->isChecked());
     EXPECT_EQ(child<QComboBox>(dialog.get(), "selectionDataType")->currentText(), "Binary");
     EXPECT_EQ(qobject_cast<QLineEdit*>(selectionAddress())->text(), "V02100");

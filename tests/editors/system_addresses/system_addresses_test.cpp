@@ -11,39 +11,30 @@
 #include <QTest>
 #include <memory>
 
-#include "common/help_topics.h"
-#include "common/help_viewer.h"
 #include "accessibility_probe.h"
+#include "common/help_topics.h"
+#include "dialog_screens.h"
 #include "editor_test_world.h"
 #include "editors/address_fields/address_field.h"
 #include "editors/address_fields/data_type_list.h"
 #include "editors/system_addresses/msg_general_dlg.h"
 #include "gui_application.h"
 #include "model/project.h"
-#include "dialog_screens.h"
+#include "staged_help.h"
 
 namespace kalvo::editors {
 namespace {
 
 using test::EditorWorld;
 
-class RecordingHelp : public HelpViewer {
-  public:
-    void showTopic(const std::string& topic) override { topics.push_back(topic); }
-    std::vector<std::string> topics;
-};
-
 class SystemAddresses : public ::testing::Test {
   protected:
     void SetUp() override {
         test::guiApplication();
-        setHelpViewer(&help_);
+        test::stagedHelp().topics.clear();
         EditorWorld::get().ui().clear();
     }
-    void TearDown() override {
-        dialog_.reset();
-        setHelpViewer(nullptr);
-    }
+    void TearDown() override { dialog_.reset(); }
 
     ScriptedInteraction& ui() { return EditorWorld::get().ui(); }
 
@@ -84,7 +75,6 @@ class SystemAddresses : public ::testing::Test {
     void pressOk() { QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton); }
     void pressCancel() { QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton); }
 
-    RecordingHelp help_;
     std::shared_ptr<TVyProject> project_;
     std::unique_ptr<CMsgGeneralDlg> dialog_;
 };
@@ -279,8 +269,9 @@ TEST_F(SystemAddresses, BothHelpButtonsOpenTheirPages) {
     ASSERT_NE(format, nullptr);
     QTest::mouseClick(page, Qt::LeftButton);
     QTest::mouseClick(format, Qt::LeftButton);
-    EXPECT_EQ(help_.topics, (std::vector<std::string>{std::string(help::kSystemAddresses),
-                                                      std::string(help::kAddressFormats)}));
+    EXPECT_EQ(test::stagedHelp().topics,
+              (std::vector<std::string>{std::string(help::kSystemAddresses),
+                                        std::string(help::kAddressFormats)}));
     EXPECT_TRUE(dialog_->isVisible());
 }
 

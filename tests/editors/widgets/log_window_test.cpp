@@ -17,7 +17,7 @@
 #include "editors/widgets/address_log_dialog.h"
 #include "editors/widgets/log_window.h"
 #include "gui_application.h"
-#include "recording_help.h"
+#include "staged_help.h"
 #include "screen_grab.h"
 
 namespace kalvo::editors {
@@ -57,7 +57,7 @@ class LogWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::guiApplication();
-        test::recordingHelp().topics.clear();
+        test::stagedHelp().topics.clear();
     }
     ScriptedInteraction ui;
     QTemporaryDir folder;
@@ -141,7 +141,7 @@ TEST_F(LogWindowTest, OkClosesAndHelpOpensTheWindowsTopic) {
 
     CLog incomplete(kMissing, false, ui);
     button(incomplete, "helpButton")->click();
-    EXPECT_EQ(test::recordingHelp().topics,
+    EXPECT_EQ(test::stagedHelp().topics,
               (Texts{std::string(help::kTagMaps), std::string(help::kIncompleteData)}));
     EXPECT_EQ(conversion.property(help::kTopicProperty).toString().toStdString(), help::kTagMaps);
 }

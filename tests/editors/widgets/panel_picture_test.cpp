@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "editors/widgets/panel_picture.h"
 #include "editors/widgets/panel_picture_widget.h"
@@ -47,6 +50,65 @@ TEST(PanelPictureTest, EachModelHasTheHotSpotsOfItsParts) {
             EXPECT_TRUE(layout.body.contains(*keypad));
             EXPECT_FALSE(display->intersects(*keypad));
             EXPECT_FALSE(keys->intersects(*keypad));
+        }
+    }
+}
+
+// VyDuoP's three annunciator lamps sit in a row under the keypad, on the
+// housing; they show off until told otherwise, then each its own colour.
+TEST(PanelPictureTest, TheAnnunciatorLampsShowWhatThePainterIsTold) {
+    test::guiApplication();
+    const PanelLayout layout = panelLayout(VyDuoP, QRectF(0, 0, 600, 400));
+    ASSERT_FALSE(layout.lamps.isEmpty());
+    EXPECT_TRUE(layout.body.contains(layout.lamps));
+    EXPECT_GE(layout.lamps.top(), layout.keypad.bottom());
+    for (PANEL_TYPE other : {VyDuo, VyDuoL, VyQuad, VySP}) {
+        EXPECT_TRUE(panelLayout(other, QRectF(0, 0, 600, 400)).lamps.isNull()) << int(other);
+    }
+
+    const auto drawn = [&](const PanelLights& lights) {
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (lights.annunciator == PanelLights{}.annunciator) {
+            paintPanel(painter, layout, sampleContent(VyDuoP));  // as the main screen draws it
+        } else {
+            paintPanel(painter, layout, sampleContent(VyDuoP), lights);
+        }
+        painter.end();
+        std::array<QColor, kAnnunciatorLamps> colours;
+        for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
+            colours[std::size_t(lamp)] = image.pixelColor(lampCentre(layout, lamp).toPoint());
+        }
+        return colours;
+    };
+    const auto looksLike = [](const QColor& c, LampColour state) {
+        switch (state) {
+            case LampColour::Off:  // dark glass
+                return std::max({c.red(), c.green(), c.blue()}) < 150 &&
+                       std::abs(c.red() - c.blue()) < 30;
+            case LampColour::Red:
+                return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+            case LampColour::Amber:
+                return c.red() > c.blue() + 80 && c.green() > c.blue() + 50 && c.red() >= c.green();
+            case LampColour::Green:
+                return c.green() > c.red() + 50 && c.green() > c.blue() + 30;
+        }
+        return false;
+    };
+    const std::array<LampColour, kAnnunciatorLamps> cases[] = {
+        {LampColour::Off, LampColour::Off, LampColour::Off},
+        {LampColour::Red, LampColour::Amber, LampColour::Green},
+        {LampColour::Green, LampColour::Off, LampColour::Red},
+        {LampColour::Amber, LampColour::Amber, LampColour::Off},
+    };
+    for (const auto& states : cases) {
+        const auto colours = drawn(PanelLights{states});
+        for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
+            const QColor& c = colours[std::size_t(lamp)];
+            EXPECT_TRUE(looksLike(c, states[std::size_t(lamp)]))
+                << "lamp " << lamp + 1 << " state " << int(states[std::size_t(lamp)]) << " drawn "
+                << c.name().toStdString();
         }
     }
 }
