@@ -89,7 +89,11 @@ bool TVyPlcManager::validate(AddressDescriptor& descriptor, const std::string& t
 }
 
 void TVyPlcManager::tell(const std::string& text, MessageIcon icon) {
-    if (!QuietAddressCheck::active()) ui_.showError(text, icon);
+    if (QuietAddressCheck::active()) {
+        QuietAddressCheck::holdBack(text);
+    } else {
+        ui_.showError(text, icon);
+    }
 }
 
 bool TVyPlcManager::hostAccepts(const PLC_ADDRESS_INFO& info, std::int32_t access) {

@@ -1,0 +1,117 @@
+#include "interchange/marker_syntax.h"
+
+#include <algorithm>
+
+#include "interchange/interchange_texts.h"
+#include "interchange/panel_characters.h"
+#include "interchange/text_fill.h"
+#include "model/message_markers.h"
+
+namespace kalvo::interchange {
+namespace {
+
+namespace texts = interchange_texts;
+
+constexpr char kItemMarkers[] = {marker::DataItem1, marker::DataItem2, marker::DataItem3};
+
+int itemOfMarker(char byte) {
+    for (int item = 0; item < 3; ++item) {
+        if (kItemMarkers[item] == byte) return item + 1;
+    }
+    return 0;
+}
+
+void addOnce(std::vector<std::string>& problems, std::string problem) {
+    if (std::find(problems.begin(), problems.end(), problem) == problems.end()) {
+        problems.push_back(std::move(problem));
+    }
+}
+
+std::string characterProblem(char32_t c) {
+    if (isControlCharacter(c)) {
+        return fill(texts::kControlCharacter, {codePointName(c)});
+    }
+    return fill(texts::kBadCharacter, {utf8(c), codePointName(c)});
+}
+
+}  // namespace
+
+std::string markupFromPanelText(std::string_view panelText) {
+    std::string markup;
+    for (std::size_t i = 0; i < panelText.size();) {
+        const char byte = panelText[i];
+        if (const int item = itemOfMarker(byte)) {
+            std::size_t end = i;
+            while (end < panelText.size() && panelText[end] == byte) ++end;
+            markup += '{' + std::to_string(item) + ':' + std::string(end - i, '#');
+            if (item == 1 && end < panelText.size() && panelText[end] == marker::DecimalPoint) {
+                markup += '.';
+                ++end;
+            }
+            markup += '}';
+            i = end;
+            continue;
+        }
+        if (byte == marker::DecimalPoint) {
+            markup += "{1:.}";
+        } else if (byte == '{') {
+            markup += "{{";
+        } else {
+            markup += utf8(static_cast<unsigned char>(byte));
+        }
+        ++i;
+    }
+    return markup;
+}
+
+PanelTextResult panelTextFromMarkup(const std::u32string& markup) {
+    PanelTextResult result;
+    for (std::size_t i = 0; i < markup.size();) {
+        const char32_t c = markup[i];
+        if (c == U'{') {
+            if (i + 1 < markup.size() && markup[i + 1] == U'{') {
+                result.text += '{';
+                i += 2;
+                continue;
+            }
+            const std::size_t close = markup.find(U'}', i);
+            if (close == std::u32string::npos) {
+                addOnce(result.problems, texts::kLoneBrace);
+                ++i;
+                continue;
+            }
+            const std::u32string group = markup.substr(i + 1, close - i - 1);
+            // "N:" then one "#" per digit, then "." for item 1 only.
+            const bool dot = !group.empty() && group.back() == U'.';
+            const std::size_t hashes = group.size() < 2 ? 0 : group.size() - 2 - (dot ? 1 : 0);
+            const bool wellFormed =
+                group.size() >= 3 && group[0] >= U'1' && group[0] <= U'3' && group[1] == U':' &&
+                hashes > 0 &&
+                std::all_of(group.begin() + 2, group.begin() + 2 + static_cast<long>(hashes),
+                            [](char32_t h) { return h == U'#'; }) &&
+                (!dot || group[0] == U'1');
+            if (!wellFormed) {
+                std::string shown;
+                for (char32_t g : markup.substr(i, close - i + 1)) shown += utf8(g);
+                addOnce(result.problems, fill(texts::kBadDataItem, {shown}));
+                i = close + 1;
+                continue;
+            }
+            result.text.append(hashes, kItemMarkers[group[0] - U'1']);
+            if (dot) result.text += marker::DecimalPoint;
+            i = close + 1;
+            continue;
+        }
+        if (c == U'\n' || c == U'\r') {
+            addOnce(result.problems, texts::kLineBreak);
+        } else if (!panelCanShow(c)) {
+            addOnce(result.problems, characterProblem(c));
+        } else {
+            result.text += static_cast<char>(c);
+        }
+        ++i;
+    }
+    return result;
+}
+
+}  // namespace kalvo::interchange
