@@ -61,7 +61,7 @@ inline constexpr const char* kDuplicateNumber = "message %1 is on line %2 alread
 inline constexpr const char* kBadKind = "\"%1\" is not PLC, Local or Folder";
 inline constexpr const char* kSetPointKind = "a %1 panel holds PLC messages only";
 inline constexpr const char* kPlcLevel = "a PLC message has no level; leave it empty";
-inline constexpr const char* kBadLevel = "\"%1\" is not a level from 1 to %2";
+inline constexpr const char* kBadLevel = "\"%1\" is not a level from 0 to %2";
 inline constexpr const char* kLevelWithoutParent = "level %1 needs a folder at level %2 above it";
 inline constexpr const char* kLevelBelowMessage = "level %1 stands below a message, not a folder";
 inline constexpr const char* kBadCharacter = "the panel cannot show \"%1\" (U+%2)";
@@ -70,8 +70,8 @@ inline constexpr const char* kLineBreak = "a message is one line: the text holds
 inline constexpr const char* kLoneBrace =
     "\"{\" starts a data item such as {1:###}; a \"{\" of the text is written \"{{\"";
 inline constexpr const char* kBadDataItem =
-    "\"%1\" is not a data item: write {1:###} (item 1, 2 or 3, one # per digit, \".\" "
-    "after item 1's digits for a PLC-controlled decimal point)";
+    "\"%1\" is not a data item: write {1:###} (item 1, 2 or 3, one # per digit; for item 1 "
+    "a \".\" after a digit marks a PLC-controlled decimal point: {1:###.}, {1:##.#})";
 inline constexpr const char* kTooLong = "%1 characters, but a %2 %3 holds at most %4";
 inline constexpr const char* kMessageWord = "message";
 inline constexpr const char* kFolderWord = "folder name";
@@ -80,7 +80,7 @@ inline constexpr const char* kItemsOnSetPoint =
     "a %1 message holds no data items in its text; its value is item 1";
 inline constexpr const char* kTooManyPositions = "data item %1 has %2 digits; at most %3";
 inline constexpr const char* kDecimalPointPlace =
-    "the decimal point belongs directly after the last digit of data item 1";
+    "a text has at most one decimal point, right after a digit of data item 1";
 inline constexpr const char* kItemAbsent = "the text holds no data item %1; leave it empty";
 inline constexpr const char* kBadType = "\"%1\" is not %2";
 inline constexpr const char* kBadAccess = "\"%1\" is not Read/Write, Read Only or Write Only";

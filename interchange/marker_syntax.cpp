@@ -1,6 +1,7 @@
 #include "interchange/marker_syntax.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "interchange/interchange_texts.h"
 #include "interchange/panel_characters.h"
@@ -34,6 +35,29 @@ std::string characterProblem(char32_t c) {
     return fill(texts::kBadCharacter, {utf8(c), codePointName(c)});
 }
 
+// The marker bytes of a group's inside ("1:##.#"): the item, a colon, one
+// "#" per position, and for item 1 at most one "." after a "#".
+std::optional<std::string> groupPositions(const std::u32string& group) {
+    if (group.size() < 3 || group[0] < U'1' || group[0] > U'3' || group[1] != U':' ||
+        group[2] != U'#') {
+        return std::nullopt;
+    }
+    const char digit = kItemMarkers[group[0] - U'1'];
+    std::string positions;
+    bool point = false;
+    for (std::size_t k = 2; k < group.size(); ++k) {
+        if (group[k] == U'#') {
+            positions += digit;
+        } else if (group[k] == U'.' && group[0] == U'1' && !point) {
+            positions += marker::DecimalPoint;
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return positions;
+}
+
 }  // namespace
 
 std::string markupFromPanelText(std::string_view panelText) {
@@ -41,15 +65,21 @@ std::string markupFromPanelText(std::string_view panelText) {
     for (std::size_t i = 0; i < panelText.size();) {
         const char byte = panelText[i];
         if (const int item = itemOfMarker(byte)) {
-            std::size_t end = i;
-            while (end < panelText.size() && panelText[end] == byte) ++end;
-            markup += '{' + std::to_string(item) + ':' + std::string(end - i, '#');
-            if (item == 1 && end < panelText.size() && panelText[end] == marker::DecimalPoint) {
-                markup += '.';
-                ++end;
+            // A run of the item's positions; item 1's may hold its decimal
+            // point after a digit ("{1:##.#}", "{1:###.}").
+            markup += '{' + std::to_string(item) + ':';
+            bool point = false;
+            for (; i < panelText.size(); ++i) {
+                if (panelText[i] == byte) {
+                    markup += '#';
+                } else if (item == 1 && !point && panelText[i] == marker::DecimalPoint) {
+                    markup += '.';
+                    point = true;
+                } else {
+                    break;
+                }
             }
             markup += '}';
-            i = end;
             continue;
         }
         if (byte == marker::DecimalPoint) {
@@ -81,24 +111,14 @@ PanelTextResult panelTextFromMarkup(const std::u32string& markup) {
                 continue;
             }
             const std::u32string group = markup.substr(i + 1, close - i - 1);
-            // "N:" then one "#" per digit, then "." for item 1 only.
-            const bool dot = !group.empty() && group.back() == U'.';
-            const std::size_t hashes = group.size() < 2 ? 0 : group.size() - 2 - (dot ? 1 : 0);
-            const bool wellFormed =
-                group.size() >= 3 && group[0] >= U'1' && group[0] <= U'3' && group[1] == U':' &&
-                hashes > 0 &&
-                std::all_of(group.begin() + 2, group.begin() + 2 + static_cast<long>(hashes),
-                            [](char32_t h) { return h == U'#'; }) &&
-                (!dot || group[0] == U'1');
-            if (!wellFormed) {
+            const std::optional<std::string> positions = groupPositions(group);
+            if (!positions) {
                 std::string shown;
                 for (char32_t g : markup.substr(i, close - i + 1)) shown += utf8(g);
                 addOnce(result.problems, fill(texts::kBadDataItem, {shown}));
-                i = close + 1;
-                continue;
+            } else {
+                result.text += *positions;
             }
-            result.text.append(hashes, kItemMarkers[group[0] - U'1']);
-            if (dot) result.text += marker::DecimalPoint;
             i = close + 1;
             continue;
         }

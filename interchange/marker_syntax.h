@@ -8,8 +8,9 @@ namespace kalvo::interchange {
 
 // A message text as a spreadsheet holds it: the panel's characters in UTF-8,
 // each run of a data item's digit positions as "{N:###}" (N the item, one
-// "#" per position, "." after the digits for data item 1's PLC-controlled
-// decimal point: "{1:###.}"), and a "{" of the text doubled ("{{").
+// "#" per position; in item 1 a "." after a digit for its PLC-controlled
+// decimal point: "{1:###.}", "{1:##.#}"), and a "{" of the text doubled
+// ("{{").
 std::string markupFromPanelText(std::string_view panelText);
 
 // The panel text of a cell in that syntax, or the reasons it has none.

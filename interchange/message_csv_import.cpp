@@ -11,6 +11,8 @@
 #include "interchange/text_fill.h"
 #include "model/line_writer.h"
 #include "model/panel.h"
+#include "model/project.h"
+#include "plchost/quiet_address_check.h"
 
 namespace kalvo::interchange {
 namespace {
@@ -76,6 +78,23 @@ std::string fileForm(const TVyMessage& message) {
     return lines;
 }
 
+// The same message, though the project may spell an address otherwise than
+// the plug-in writes it (a file made by hand): the row's addresses are in the
+// plug-in's form, so the project's are compared in that form too.
+bool sameMessage(const TVyMessage& before, const TVyMessage& row) {
+    TVyMessage normalised = before;
+    const bool tagNames = before.panel().project() && before.panel().project()->tagNameMode();
+    const QuietAddressCheck quiet;
+    normalised.visitAddresses([tagNames](TVyTag& tag) {
+        TVyTag candidate = tag;
+        if (candidate.assignAddress(candidate.address(), access_type::ReadWrite, tagNames) ||
+            candidate.assignAddress(candidate.address(), access_type::ReadOnly, tagNames)) {
+            tag = candidate;
+        }
+    });
+    return fileForm(normalised) == fileForm(row);
+}
+
 // A message of the merged panel and the row it came from (0: kept from the
 // project as it was).
 struct Entry {
@@ -101,9 +120,15 @@ class Merge {
             }
             kept_.push_back({&message, 0});
         }
-        for (const RowMessage& row : rows_) {
+        for (RowMessage& row : rows_) {
             const TVyMessage* before = existing(row.message.number());
-            if (!before || fileForm(*before) != fileForm(row.message)) changed_ = true;
+            if (!before || !sameMessage(*before, row.message)) {
+                changed_ = true;
+            } else {
+                // An untouched row leaves its message exactly as it was, an
+                // address spelled otherwise than the plug-in would included.
+                row.message = *before;
+            }
         }
         splitAndOrder();
         const std::size_t count = problems.size();
@@ -185,9 +210,11 @@ class Merge {
                                  {std::to_string(total), std::to_string(kMaxMessagesPerPanel)})});
     }
 
+    // An entry stands at most one level below the one before it, and only
+    // below a folder. The first sets where the tree starts (0 or 1).
     void checkTree(std::vector<CellProblem>& problems) const {
-        int previousLevel = 0;  // the root
-        bool previousFolder = true;
+        int previousLevel = local_.empty() ? 0 : std::min<int>(local_.front().message->level(), 1) - 1;
+        bool previousFolder = true;  // the root
         for (const Entry& entry : local_) {
             const int level = entry.message->level();
             const bool folder = entry.message->isFolder();

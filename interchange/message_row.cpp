@@ -81,10 +81,12 @@ class RowReader {
             if (!empty(kLevel)) problem(kLevel, texts::kPlcLevel);
             return;
         }
-        // Folders stand one level above the deepest message.
+        // Folders stand one level above the deepest message. Level 0 is
+        // taken as projects hold it: some count the entries below the root
+        // from 0, others from 1; the order of the levels tells the tree.
         const int deepest = std::max(1, panel_.deepestFolderLevel()) - (kind_ == RowKind::Folder);
         const auto level = wholeNumber(cell(kLevel));
-        if (!level || *level < 1 || *level > deepest) {
+        if (!level || *level < 0 || *level > deepest) {
             problem(kLevel, fill(texts::kBadLevel,
                                  {std::string(cell(kLevel)), std::to_string(deepest)}));
             return;
@@ -121,10 +123,11 @@ class RowReader {
                                      std::to_string(kMaxDataItemDigits)}));
             }
         }
+        // The decimal point stands after one of item 1's digits.
         const std::size_t point = text.find(marker::DecimalPoint);
         if (point != std::string::npos &&
             (marker::count(text, marker::DecimalPoint) > 1 || point == 0 ||
-             text.find_last_of(marker::DataItem1) != point - 1)) {
+             text[point - 1] != marker::DataItem1)) {
             problem(kText, texts::kDecimalPointPlace);
         }
     }
@@ -253,7 +256,9 @@ class RowReader {
         const std::string_view value = trimmed(cell(kItem1DecimalPoint));
         const bool number = !value.empty() && value.find_first_not_of("0123456789") ==
                                                   std::string_view::npos;
-        if (marked || (setPoint && !value.empty() && !number)) {
+        // A place in the text without an address is no PLC control: that
+        // is how project files without the flag hold it.
+        if ((marked && !value.empty()) || (setPoint && !value.empty() && !number)) {
             options.plcControlledDecimalPoint = true;
             // The text panels' editor reads the decimal point as a read-only
             // BCD value, the set-point editor as a read and write one.
