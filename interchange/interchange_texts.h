@@ -87,15 +87,12 @@ inline constexpr const char* kBadAccess = "\"%1\" is not Read/Write, Read Only o
 inline constexpr const char* kRangeTogether = "give Item 1 Min and Item 1 Max together, or neither";
 inline constexpr const char* kBadLimit = "\"%1\" is not a whole number from %2 to %3";
 inline constexpr const char* kBadPassword = "\"%1\" is not empty, Local or PLC";
-inline constexpr const char* kNoPasswords = "only a VyDuoP panel has passwords";
 inline constexpr const char* kBadFixedDecimalPoint =
     "\"%1\" is not a number of decimal places from 1 to 7";
 inline constexpr const char* kDecimalPointNotMarked =
     "a PLC address of the decimal point needs its place in the text ({1:###.})";
 inline constexpr const char* kAddressRefused = "the PLC does not take \"%1\"";
 inline constexpr const char* kUnknownTagName = "the tag map has no tag name \"%1\"";
-inline constexpr const char* kTooManyMessages =
-    "the panel would hold %1 messages and folders; at most %2";
 inline constexpr const char* kTooManyAddresses = "the panel would use %1 PLC addresses; at most %2";
 inline constexpr const char* kPlcNumberTooHigh =
     "with %1 local messages and folders, PLC messages are numbered 1 to %2";

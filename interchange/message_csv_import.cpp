@@ -108,7 +108,8 @@ class Merge {
         : panel_(panel), rows_(rows), mode_(mode) {}
 
     // False when the merged panel would break a limit or the tree; the
-    // problems name the rows concerned.
+    // problems name the rows concerned. Numbers 1 to 256, each once, keep
+    // the 256 messages; local entries lower the highest PLC number.
     bool build(std::vector<CellProblem>& problems) {
         std::set<std::int32_t> numbers;
         for (const RowMessage& row : rows_) numbers.insert(row.message.number());
@@ -132,7 +133,6 @@ class Merge {
         }
         splitAndOrder();
         const std::size_t count = problems.size();
-        checkMessageCount(problems);
         checkTree(problems);
         checkPlcNumbers(problems);
         checkAddressCount(problems);
@@ -189,26 +189,6 @@ class Merge {
     }
 
     int highestPlcNumber() const { return plc_.empty() ? 0 : plc_.back().message->number(); }
-
-    // The first row (in file order) at which `exceeds` says the running
-    // total of rows passes a limit.
-    template <typename Exceeds>
-    int rowWhere(Exceeds exceeds) const {
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (exceeds(i)) return rows_[i].line;
-        }
-        return kHeaderLine;
-    }
-
-    void checkMessageCount(std::vector<CellProblem>& problems) const {
-        const std::size_t total = plc_.size() + local_.size();
-        if (total <= std::size_t(kMaxMessagesPerPanel)) return;
-        const int line = rowWhere(
-            [this](std::size_t i) { return kept_.size() + i + 1 > std::size_t(kMaxMessagesPerPanel); });
-        problems.push_back({line, kNumber,
-                            fill(texts::kTooManyMessages,
-                                 {std::to_string(total), std::to_string(kMaxMessagesPerPanel)})});
-    }
 
     // An entry stands at most one level below the one before it, and only
     // below a folder. The first sets where the tree starts (0 or 1).

@@ -236,8 +236,9 @@ class RowReader {
     }
 
     void readPassword(TVyReadWriteTag::Options& options) {
+        // Only VyDuoP asks for a password; the editors keep a stored
+        // protection on the other models all the same, and so does this.
         if (empty(kItem1Password)) return;
-        if (!panel_.isKeypadModel()) return problem(kItem1Password, texts::kNoPasswords);
         const std::string_view word = trimmed(cell(kItem1Password));
         const std::array<Word, 2> sources = {{{texts::kPasswordLocal, 1}, {texts::kPasswordPlc, 0}}};
         const auto local = valueOf(sources, word);
