@@ -73,6 +73,8 @@ int importMessages(CliContext& context, const CommandArgs& args) {
     const std::string& csvPath = parsed.positional[1];
     OpenedProject opened(context);
     if (!opened.open(projectPath)) return kExitFailure;
+    // The file keeps its selected port; --panel-port only picks the panel.
+    const std::int32_t selectedPort = opened.project().portTable().selectedPort();
     TVyPanel& panel = opened.panel(panelPort(parsed));
     const auto csv = readFileBytes(csvPath);
     if (!csv) {
@@ -91,9 +93,11 @@ int importMessages(CliContext& context, const CommandArgs& args) {
     if (!result.changed()) {
         tell(context.ui(), texts::kImportUnchanged);
         // The file stays as it is; --out still gets the project.
+        opened.project().portTable().setSelectedPort(selectedPort);
         return !out || opened.document().save(*out) ? kExitSuccess : kExitFailure;
     }
     opened.project().putPanelCopy(*result.panel);
+    opened.project().portTable().setSelectedPort(selectedPort);
     if (!opened.document().save(out.value_or(projectPath))) return kExitFailure;
     tell(context.ui(), fill(texts::kImportChanged, {std::to_string(result.rows)}));
     return kExitSuccess;
