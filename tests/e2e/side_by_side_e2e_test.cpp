@@ -3,10 +3,16 @@
 // the traces and the log.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "comm/comm_texts.h"
+#include "comm/protocol/panel_codes.h"
 #include "e2e_fixture.h"
+#include "pty_panel.h"
 
 namespace kalvo::test {
 namespace {
@@ -64,6 +70,48 @@ TEST_F(SideBySide, APortThatFailsIsNamedAndTheExitStatusIsOne) {
     EXPECT_EQ(write.out, devices()[0] + ": " + comm_texts::kWriteSucceeded + "\n" + devices()[1] +
                              ": " + comm_texts::kPanelDiffers + "\n");
 }
+
+#ifndef _WIN32
+// Ctrl-C stops every port; each cancelled write clears its panel.
+TEST_F(SideBySide, AnInterruptCancelsEveryPort) {
+    TVySimConfig config;
+    config.identity.model = panel_model::VyDuo;
+    config.identity.plcMfgCode = 1;
+    config.identity.plcModelCode = 9;
+    PtyPanel first(config);
+    PtyPanel second(config);
+    ASSERT_TRUE(first.ok() && second.ok());
+    std::atomic<qint64> pid{0};
+    std::atomic<bool> signalled{false};
+    // The first panel's map data sends the interrupt; the second holds its
+    // map data back until then, so both ports are under way when it lands.
+    first.onCommand([&](std::uint8_t code) {
+        if (code == command_code::WriteTags && !signalled.exchange(true)) {
+            ::kill(static_cast<pid_t>(pid.load()), SIGINT);
+        }
+    });
+    second.onCommand([&](std::uint8_t code) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (code == command_code::WriteTags && !signalled.load() &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const std::string file =
+        save(*projects().typicalProject(panel_model::VyDuo, testPlc("Orvane")), "project.kvx");
+    const Outcome run = kalvoctl({"write", file, "--port", first.device(), "--port", second.device()},
+                                 [&](qint64 id) { pid.store(id); });
+
+    EXPECT_TRUE(signalled.load());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, first.device() + ": The write was cancelled.\n" + second.device() +
+                           ": The write was cancelled.\n");
+    for (PtyPanel* panel : {&first, &second}) {
+        EXPECT_EQ(panel->sim().receivedCommands().back(), command_code::ClearMemory);
+        EXPECT_FALSE(panel->sim().memory().holdsProgram());
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace kalvo::test
