@@ -97,6 +97,23 @@ inline constexpr const char* kTooManyAddresses = "the panel would use %1 PLC add
 inline constexpr const char* kPlcNumberTooHigh =
     "with %1 local messages and folders, PLC messages are numbered 1 to %2";
 
+// The desktop program's commands.
+inline constexpr const char* kCsvFilter = "CSV files (*.csv)|*.csv|All Files (*.*)|*.*||";
+inline constexpr const char* kCsvExtension = "csv";
+inline constexpr const char* kKalvoFilter = "Kalvo Files (*.kvx)|*.kvx|All Files (*.*)|*.*||";
+inline constexpr const char* kExportTitle = "Export Messages";
+inline constexpr const char* kImportTitle = "Import Messages";
+inline constexpr const char* kCompareTitle = "Compare with File";
+inline constexpr const char* kImportQuestion =
+    "Merge the file's messages with the panel's (a message of the same number is replaced, "
+    "the others stay), or replace all of the panel's messages by the file's?";
+inline constexpr const char* kMerge = "&Merge";
+inline constexpr const char* kReplaceAll = "&Replace all";
+inline constexpr const char* kCancel = "Cancel";
+inline constexpr const char* kProblemsTitle = "Import Messages: problems";
+inline constexpr const char* kProjectsSame = "Projects are the same.";
+inline constexpr const char* kDifferencesTitle = "Differences from %1";
+
 // What an import ends with.
 inline constexpr const char* kImportUnchanged = "The messages are the same as in the project.";
 inline constexpr const char* kImportChanged = "%1 messages imported.";
