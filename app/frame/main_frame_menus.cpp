@@ -219,6 +219,7 @@ void CMainFrame::updateCommandState() {
     if (!project) a.fileImport->setEnabled(false);
     a.filePrint->setEnabled(project);
     a.filePrintPreview->setEnabled(project);
+    interchange_->updateEnabled();
     setAvailable(a.helpTopics, helpAvailable(), app_texts::kHelpNotAvailable);
 }
 

@@ -28,13 +28,15 @@ class InterchangeMenu : public QObject {
     QAction* importAction() const { return import_; }
     QAction* compareAction() const { return compare_; }
 
+    // Enabled while a project window is active (export and import: while it
+    // shows a panel).
+    void updateEnabled();
+
     void exportMessages(CChildFrame& child);
     void importMessages(CChildFrame& child);
     void compareWithFile(CChildFrame& child);
 
   private:
-    void updateEnabled();
-
     AppServices& services_;
     std::function<CChildFrame*()> activeProject_;
     QWidget* parent_;

@@ -25,7 +25,10 @@ CLog::CLog(std::vector<std::string> messages, bool conversion, UserInteraction& 
 
 CLog::CLog(std::vector<std::string> lines, const QString& title, std::string_view helpTopic,
            UserInteraction& ui, QWidget* parent)
-    : LogDialogBase(ui, helpTopic, parent), messages_(std::move(lines)), text_(new QTextEdit(this)) {
+    : LogDialogBase(ui, helpTopic, parent),
+      messages_(std::move(lines)),
+      utf8_(true),
+      text_(new QTextEdit(this)) {
     setWindowTitle(title);
     setUp(false);
 }
@@ -51,6 +54,10 @@ void CLog::setUp(bool colourMarkers) {
 }
 
 void CLog::fill(bool colourMarkers) {
+    if (utf8_) {
+        text_->setPlainText(logText());
+        return;
+    }
     QTextCursor cursor(text_->document());
     const QTextCharFormat plain;
     QString run;
@@ -81,6 +88,7 @@ void CLog::fill(bool colourMarkers) {
 }
 
 QString CLog::logText() const {
+    if (utf8_) return QString::fromStdString(korvoLogText(messages_));
     return QString::fromLatin1(korvoLogText(messages_));
 }
 

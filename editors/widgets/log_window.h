@@ -20,8 +20,8 @@ class CLog : public LogDialogBase {
   public:
     CLog(std::vector<std::string> messages, bool conversion, UserInteraction& ui,
          QWidget* parent = nullptr);
-    // `lines` (8-bit, each ended by its line break) under `title`, with the
-    // help page `helpTopic`.
+    // `lines` (UTF-8, each ended by its line break: they may quote a
+    // spreadsheet's cells) under `title`, with the help page `helpTopic`.
     CLog(std::vector<std::string> lines, const QString& title, std::string_view helpTopic,
          UserInteraction& ui, QWidget* parent = nullptr);
 
@@ -37,6 +37,7 @@ class CLog : public LogDialogBase {
     void fill(bool colourMarkers);
 
     std::vector<std::string> messages_;
+    bool utf8_ = false;
     QTextEdit* text_;
 };
 
