@@ -109,7 +109,8 @@ void printUsage(std::FILE* to, bool details) {
     put(to, kGlobalUsage);
     put(to, "commands:\n");
     for (const Command& command : commands()) {
-        putUsage(to, command.usage, "\n  ");
+        put(to, "  ");
+        putUsage(to, command.usage, "\n    ");
     }
     put(to, "  help [COMMAND]\n");
     if (details) put(to, kOptionDetails);
