@@ -8,20 +8,32 @@
 namespace kalvo::cli {
 namespace {
 
-std::atomic<TVyCommJob*> cancelledBySignal{nullptr};
-static_assert(std::atomic<TVyCommJob*>::is_always_lock_free);
+// The jobs a signal cancels; the list does not change while it is set.
+std::atomic<const std::vector<TVyCommJob*>*> cancelledBySignal{nullptr};
+static_assert(std::atomic<const std::vector<TVyCommJob*>*>::is_always_lock_free);
 
-// Only lock-free atomics here: the job's cancel flag is one.
-void cancelJob(int) {
-    if (TVyCommJob* job = cancelledBySignal.load()) job->cancel();
+// Only lock-free atomics here: the jobs' cancel flags are.
+void cancelJobs(int) {
+    if (const auto* jobs = cancelledBySignal.load()) {
+        for (TVyCommJob* job : *jobs) job->cancel();
+    }
 }
 
 }  // namespace
 
-CancelOnSignal::CancelOnSignal(TVyCommJob& job) {
-    cancelledBySignal.store(&job);
-    previousInterrupt_ = std::signal(SIGINT, cancelJob);
-    previousTerminate_ = std::signal(SIGTERM, cancelJob);
+CancelOnSignal::CancelOnSignal(TVyCommJob& job) : jobs_{&job} {
+    install();
+}
+
+CancelOnSignal::CancelOnSignal(std::span<TVyCommJob* const> jobs)
+    : jobs_(jobs.begin(), jobs.end()) {
+    install();
+}
+
+void CancelOnSignal::install() {
+    cancelledBySignal.store(&jobs_);
+    previousInterrupt_ = std::signal(SIGINT, cancelJobs);
+    previousTerminate_ = std::signal(SIGTERM, cancelJobs);
 }
 
 CancelOnSignal::~CancelOnSignal() {

@@ -1,7 +1,12 @@
 // kalvoctl write: Write to Panel of the project file's current panel (or the
-// one on --panel-port) over --port, with the trace "Write.txt".
+// one on --panel-port) over --port, with the trace "Write.txt"; or over
+// several ports side by side.
+#include <algorithm>
+#include <array>
+
 #include "cli_commands.h"
 #include "cli_context.h"
+#include "cli_texts.h"
 #include "comm/transfer/comm_job.h"
 #include "comm/comm_texts.h"
 #include "common/user_interaction.h"
@@ -10,13 +15,17 @@
 #include "model/panel.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "model/text_format.h"
 #include "panelsim/sim_registration.h"
+#include "side_by_side_write.h"
 #include "transfer_session.h"
+#include "usage_error.h"
 
 namespace kalvo::cli {
 namespace {
 
 constexpr const char* kTraceName = "Write.txt";
+constexpr OptionSpec kLogOption{"--log", true};
 
 // A text panel without local messages is not written: the notice, then the
 // list of what is missing.
@@ -44,13 +53,29 @@ struct SimHint {
 }  // namespace
 
 int runWrite(CliContext& context, const CommandArgs& args) {
-    const TransferArguments arguments = parseTransferArguments(args, true, true, 1);
+    const std::array<OptionSpec, 1> extra{kLogOption};
+    ParsedArguments parsed;
+    const TransferArguments arguments = parseTransferArguments(args, true, true, 1, extra, &parsed);
+    const bool sideBySide = arguments.ports.size() > 1 || parsed.has(kLogOption.name);
+    for (auto port = arguments.ports.begin(); port != arguments.ports.end(); ++port) {
+        if (port->empty()) throw UsageError("--port is required");
+        if (std::find(arguments.ports.begin(), port, *port) != port) {
+            throw UsageError(fillIn(cli_texts::kDuplicatePort, "%s", *port));
+        }
+    }
     TransferSession session(context);
     const auto document = session.openProject(arguments.positional.front());
     if (!document) return kExitFailure;
     TVyProject& project = *document->project();
     selectPanelPort(project, arguments.panelPort);
 
+    if (sideBySide) {
+        if (!complete(project.currentPanel(), context.ui())) return kExitFailure;
+        const SimHint hint(project);
+        return writeSideBySide(context, session, project,
+                               {arguments.ports, arguments.positional.front(), arguments.trace,
+                                parsed.value(kLogOption.name)});
+    }
     session.openTrace(arguments.trace, kTraceName, true);
     if (!complete(project.currentPanel(), context.ui())) return kExitFailure;
 

@@ -11,6 +11,11 @@ std::optional<std::string> ParsedArguments::value(std::string_view name) const {
     return it->second;
 }
 
+std::vector<std::string> ParsedArguments::values(std::string_view name) const {
+    auto it = repeated.find(name);
+    return it == repeated.end() ? std::vector<std::string>{} : it->second;
+}
+
 std::optional<ParsedArguments> parseArguments(std::span<const std::string> args,
                                               std::span<const OptionSpec> specs,
                                               bool stopAtPositional, std::string& error) {
@@ -49,6 +54,7 @@ std::optional<ParsedArguments> parseArguments(std::span<const std::string> args,
             error = "option " + std::string(name) + " takes no value";
             return std::nullopt;
         }
+        parsed.repeated[std::string(name)].push_back(value);
         parsed.options[std::string(name)] = std::move(value);
     }
     for (; i < args.size(); ++i) parsed.positional.push_back(args[i]);

@@ -15,11 +15,14 @@ struct OptionSpec {
 };
 
 struct ParsedArguments {
-    std::map<std::string, std::string, std::less<>> options;  // flags map to ""
+    std::map<std::string, std::string, std::less<>> options;  // flags map to ""; the last given
+    std::map<std::string, std::vector<std::string>, std::less<>> repeated;  // every value given
     std::vector<std::string> positional;
 
     bool has(std::string_view name) const { return options.find(name) != options.end(); }
     std::optional<std::string> value(std::string_view name) const;
+    // Every value of an option given several times, in order.
+    std::vector<std::string> values(std::string_view name) const;
 };
 
 // Reads "--name", "--name VALUE" and "--name=VALUE" until "--" (dropped) or,

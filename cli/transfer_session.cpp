@@ -120,18 +120,23 @@ std::unique_ptr<TVyProject> TransferSession::scratchProject() {
 }
 
 TransferArguments parseTransferArguments(std::span<const std::string> args, bool panelPort,
-                                         bool trace, std::size_t positionals) {
+                                         bool trace, std::size_t positionals,
+                                         std::span<const OptionSpec> extra,
+                                         ParsedArguments* parsedOut) {
     std::vector<OptionSpec> specs{kPortOption};
     if (panelPort) specs.push_back(kPanelPortOption);
     if (trace) specs.push_back(kTraceOption);
+    specs.insert(specs.end(), extra.begin(), extra.end());
     std::string error;
     const auto parsed = parseArguments(args, specs, false, error);
     if (!parsed) throw UsageError(error);
+    if (parsedOut) *parsedOut = *parsed;
 
     TransferArguments arguments;
     const auto port = parsed->value(kPortOption.name);
     if (!port || port->empty()) throw UsageError("--port is required");
     arguments.port = *port;
+    arguments.ports = parsed->values(kPortOption.name);
     if (const auto text = parsed->value(kPanelPortOption.name)) {
         const auto number = parseNumber(*text, 1, kMaxPanels);
         if (!number) throw UsageError("bad value for --panel-port: " + *text);

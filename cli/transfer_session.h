@@ -57,13 +57,18 @@ class TransferSession {
 // The options of the panel commands: --port always (required), --panel-port
 // and --trace where the command takes them, and `positionals` arguments.
 struct TransferArguments {
-    std::string port;
+    std::string port;                // the last --port given
+    std::vector<std::string> ports;  // every --port, in order
     std::optional<int> panelPort;
     std::optional<std::string> trace;
     std::vector<std::string> positional;
 };
+// `extra` are further options the command takes (their values in
+// `parsed`).
 TransferArguments parseTransferArguments(std::span<const std::string> args, bool panelPort,
-                                         bool trace, std::size_t positionals);
+                                         bool trace, std::size_t positionals,
+                                         std::span<const OptionSpec> extra = {},
+                                         ParsedArguments* parsed = nullptr);
 
 // Picks the panel on `port` as the current one; throws UsageError when the
 // project has none there.

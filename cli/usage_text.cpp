@@ -15,7 +15,7 @@ struct CommandSummary {
 
 // What each command does, for "kalvoctl help COMMAND". A command without a
 // line here still gets its usage line.
-constexpr std::array<CommandSummary, 13> kSummaries{{
+constexpr std::array<CommandSummary, 16> kSummaries{{
     {"plcs", "Lists the installed PLC drivers, one line each:\n"
              "manufacturer, model, display name and plug-in path, separated by tabs."},
     {"address", "Validates one PLC address text with the driver of --plc as the address\n"
@@ -27,7 +27,13 @@ constexpr std::array<CommandSummary, 13> kSummaries{{
               "would open. Exit status 0 when it would."},
     {"write", "Writes a project to the panel on port P (COM1..COM4, a device path such\n"
               "as /dev/ttyUSB0, or SIM for the simulated panel). --panel-port picks the\n"
-              "panel of a multi-panel project. The trace goes to Write.txt unless --trace."},
+              "panel of a multi-panel project. The trace goes to Write.txt unless --trace.\n"
+              "Several --port options write the panels on those ports side by side, one\n"
+              "result line per port (\"P: \" and the outcome); exit status 0 only when\n"
+              "every port succeeded. Their traces go to Write-PORT.txt (or FILE-PORT.txt\n"
+              "for --trace FILE), PORT being the port's name with its folders left out.\n"
+              "--log FILE.csv appends one row per port: time, port, project file, panel\n"
+              "model, firmware revision, result. Ctrl-C cancels every port."},
     {"read", "Reads the panel on port P into a new single-panel project. An existing\n"
              "file is replaced only with --yes. The trace goes to Read.txt unless --trace."},
     {"verify", "Reads the panel on port P and compares it with the project. Exit status 3\n"
@@ -65,6 +71,19 @@ constexpr std::array<CommandSummary, 13> kSummaries{{
                  "not use, a value that does not fit) runs nothing: exit status 2 and the line.\n"
                  "Without a script on a terminal, simulate is interactive: panel keys from the\n"
                  "keyboard, \":\" for a command, \"q\" to quit."},
+    {"messages", "export: one panel's messages as a spreadsheet (CSV, UTF-8), to stdout or\n"
+                 "to --out. import: the rows of a spreadsheet into the panel, merged by\n"
+                 "Number (a row replaces the message of its number or adds one; the\n"
+                 "others stay), or with --replace as all the panel keeps. Every row is\n"
+                 "checked first, addresses by the project's PLC driver; any problem is\n"
+                 "listed with its line and column, nothing changes and the exit status is 1.\n"
+                 "The project is saved in place, or to --out. --panel-port picks the panel\n"
+                 "of a multi-panel project."},
+    {"diff", "Compares two projects as Verify compares the project on the PC with the\n"
+             "panel, one line per difference on stdout. Exit status 0 when they are the\n"
+             "same, 3 when they differ, 1 when a file cannot be opened."},
+    {"show", "Prints the whole project as readable text, one setting or message per line,\n"
+             "the same text for the same project (for git diff, see the README)."},
 }};
 
 constexpr std::string_view kGlobalUsage =
@@ -90,6 +109,19 @@ void put(std::FILE* to, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), to);
 }
 
+// A usage of several forms (one per line), each line after the first
+// starting with `continuation`.
+void putUsage(std::FILE* to, std::string_view usage, std::string_view continuation) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = usage.find('\n', start);
+        put(to, usage.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        put(to, continuation);
+        start = end + 1;
+    }
+    put(to, "\n");
+}
+
 }  // namespace
 
 void printUsage(std::FILE* to, bool details) {
@@ -97,8 +129,7 @@ void printUsage(std::FILE* to, bool details) {
     put(to, "commands:\n");
     for (const Command& command : commands()) {
         put(to, "  ");
-        put(to, command.usage);
-        put(to, "\n");
+        putUsage(to, command.usage, "\n    ");
     }
     put(to, "  help [COMMAND]\n");
     if (details) put(to, kOptionDetails);
@@ -106,8 +137,7 @@ void printUsage(std::FILE* to, bool details) {
 
 void printCommandUsage(std::FILE* to, const Command& command, bool details) {
     put(to, "usage: kalvoctl [options] ");
-    put(to, command.usage);
-    put(to, "\n");
+    putUsage(to, command.usage, "\n       kalvoctl [options] ");
     if (!details) return;
     auto summary = std::find_if(kSummaries.begin(), kSummaries.end(),
                                 [&](const CommandSummary& s) { return s.name == command.name; });

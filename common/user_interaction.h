@@ -20,6 +20,10 @@ struct Message {
     // The button a box answers with when nobody presses one; unset means the
     // cautious one (OK, No or Cancel).
     std::optional<MessageAnswer> defaultButton;
+    // Texts for the buttons in their order, where a question's answers are
+    // no standard words ("&Merge", "&Replace all", "Cancel" on Yes, No,
+    // Cancel); empty: the standard texts.
+    std::vector<std::string> buttonTexts = {};
 };
 
 struct FileChoice {

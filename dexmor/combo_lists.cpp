@@ -1,18 +1,20 @@
 // The standard contents of the plug-ins' settings lists. The entry order is the
 // code: the plug-ins turn a selection index straight into an enumeration value.
 #include <QComboBox>
-#include <initializer_list>
+#include <iterator>
 
 #include "dexmor/baud_table.h"
 #include "dexmor/dexmor.h"
 #include "dexmor/dexmor_texts.h"
+#include "dexmor/list_texts.h"
 
 namespace {
 
 // 1200 and 38400 are not offered: the panels do not run at those rates.
 constexpr const char* kOfferedBaudTexts[] = {"2400", "4800", "9600", "19200"};
 
-void fill(QComboBox* list, std::initializer_list<const char*> entries) {
+template <std::size_t N>
+void fill(QComboBox* list, const char* const (&entries)[N]) {
     if (!list) return;
     list->clear();
     for (const char* entry : entries) list->addItem(QString::fromLatin1(entry));
@@ -21,23 +23,23 @@ void fill(QComboBox* list, std::initializer_list<const char*> entries) {
 }  // namespace
 
 void CDexmor::InsertParityinCombo(QComboBox* list) const {
-    fill(list, {"None", "Odd", "Even"});
+    fill(list, dexmor::kParityTexts);
 }
 
 void CDexmor::InsertStopbitsinCombo(QComboBox* list) const {
-    fill(list, {"One", "Two"});
+    fill(list, dexmor::kStopBitsTexts);
 }
 
 void CDexmor::InsertDatabitsInCombo(QComboBox* list) const {
-    fill(list, {"Seven", "Eight"});
+    fill(list, dexmor::kDataBitsTexts);
 }
 
 void CDexmor::InsertChecksumTypeInCombo(QComboBox* list) const {
-    fill(list, {"BCC", "CRC"});
+    fill(list, dexmor::kChecksumTexts);
 }
 
 void CDexmor::InsertRS232422485inComboBox(QComboBox* list) const {
-    fill(list, {"RS 232", "RS 422", "RS 485"});
+    fill(list, dexmor::kInterfaceTexts);
 }
 
 void CDexmor::InsertAndSelectBaudrateinCombo(QComboBox* list, BAUD_ENUM selected) {

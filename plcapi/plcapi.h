@@ -90,6 +90,8 @@ enum { PLC_ACCESS_READ_WRITE = 0, PLC_ACCESS_READ_ONLY = 1, PLC_ACCESS_WRITE_ONL
 #define PLC_SYM_ATR_CREATE_DEFAULT "CreateAtrFileWithDefaultAttributes"
 #define PLC_SYM_LAUNCH "LaunchObject"
 #define PLC_SYM_LAUNCH_KALVO "LaunchObjectKalvo"
+/* Beyond the fourteen: optional, the host does without it. */
+#define PLC_SYM_DESCRIBE_ATTRIBUTES "DescribeAttributes"
 
 /* Plc_Name is a zero-terminated char array of PLC_TEXT_SIZE, composed at load time;
  * the three codes are uint8_t variables. */
@@ -100,6 +102,11 @@ typedef PLC_BOOL(PLC_CALL* ReBuildAddressFn)(PLC_ADDRESS_INFO* info, char* out, 
 /* IsAtrFileExist, IsAtrFileMatchingWithPLCDll, CreateAtrFileWithDefaultAttributes,
  * LaunchObject and LaunchObjectKalvo: a UTF-8 path the callee copies. */
 typedef PLC_BOOL(PLC_CALL* AtrPathFn)(const char* path);
+/* DescribeAttributes: the settings an attribute file image holds, by the names
+ * the plug-in's settings dialog gives them, as zero-terminated text of lines
+ * "name<TAB>value<LF>" in `out` (`size` bytes). False when `out` is too small. */
+typedef PLC_BOOL(PLC_CALL* DescribeAttributesFn)(const uint8_t* attributes, int32_t length,
+                                                 char* out, int32_t size);
 
 #ifdef __cplusplus
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +90,11 @@ bool TVyPlcManager::validate(AddressDescriptor& descriptor, const std::string& t
 }
 
 void TVyPlcManager::tell(const std::string& text, MessageIcon icon) {
-    if (!QuietAddressCheck::active()) ui_.showError(text, icon);
+    if (QuietAddressCheck::active()) {
+        QuietAddressCheck::holdBack(text);
+    } else {
+        ui_.showError(text, icon);
+    }
 }
 
 bool TVyPlcManager::hostAccepts(const PLC_ADDRESS_INFO& info, std::int32_t access) {
@@ -121,6 +126,29 @@ std::string TVyPlcManager::rebuild(AddressDescriptor& descriptor) {
     std::array<char, PLC_REBUILD_BUFFER_SIZE> spare{};
     if (!rebuildAddress(&descriptor.info(), out.data(), spare.data())) return {};
     return boundedText(out.data(), out.size());
+}
+
+std::vector<std::pair<std::string, std::string>> TVyPlcManager::attributeSettings(
+    const std::vector<std::uint8_t>& attributes) {
+    auto describe = isLoaded() ? library_->function<DescribeAttributesFn>(
+                                     PLC_SYM_DESCRIBE_ATTRIBUTES)
+                               : nullptr;
+    if (!describe) return {};
+    std::vector<char> out(4096);
+    if (!describe(attributes.data(), static_cast<std::int32_t>(attributes.size()), out.data(),
+                  static_cast<std::int32_t>(out.size()))) {
+        return {};
+    }
+    std::vector<std::pair<std::string, std::string>> settings;
+    const std::string text = boundedText(out.data(), out.size());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) settings.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        start = end + 1;
+    }
+    return settings;
 }
 
 PLC_DETAILS TVyPlcManager::details() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/user_interaction.h"
 #include "model/address_descriptor.h"
@@ -49,6 +51,11 @@ class TVyPlcManager {
     // main screen's button.
     bool settingsDialog(TVyProjectPlc& plc, bool fromButton = true);
     bool driverImagePath(std::string& path);
+    // The settings an attribute file image holds, by the names the
+    // plug-in's settings dialog gives them, in its order; empty when the
+    // plug-in cannot describe them.
+    std::vector<std::pair<std::string, std::string>> attributeSettings(
+        const std::vector<std::uint8_t>& attributes);
     // Validates the stored text again (access 1, the record's data type)
     // without touching the text; on success the descriptor is replaced.
     bool revalidate(AddressDescriptor& descriptor, const std::string& text, std::int32_t dataType);

@@ -32,7 +32,10 @@ PluginMessageRouter::~PluginMessageRouter() {
 int PluginMessageRouter::forward(void* context, const char* text, unsigned style) {
     auto* router = static_cast<PluginMessageRouter*>(context);
     const Message message = messageFromStyle(text, style);
-    if (QuietAddressCheck::active()) return static_cast<int>(defaultAnswer(message));
+    if (QuietAddressCheck::active()) {
+        QuietAddressCheck::holdBack(message.text);
+        return static_cast<int>(defaultAnswer(message));
+    }
     return static_cast<int>(router->ui_.show(message));
 }
 

@@ -3,21 +3,25 @@
 namespace kalvo {
 namespace {
 
-// A depth, so nested quiet checks end where the outermost one does.
-thread_local int quietDepth = 0;
+// The innermost scope; nested quiet checks end where the outermost one does.
+thread_local QuietAddressCheck* innermost = nullptr;
 
 }  // namespace
 
-QuietAddressCheck::QuietAddressCheck() {
-    ++quietDepth;
+QuietAddressCheck::QuietAddressCheck() : outer_(innermost) {
+    innermost = this;
 }
 
 QuietAddressCheck::~QuietAddressCheck() {
-    --quietDepth;
+    innermost = outer_;
 }
 
 bool QuietAddressCheck::active() {
-    return quietDepth > 0;
+    return innermost != nullptr;
+}
+
+void QuietAddressCheck::holdBack(const std::string& text) {
+    if (innermost) innermost->heldBack_.push_back(text);
 }
 
 }  // namespace kalvo

@@ -6,6 +6,8 @@
 #include "app/startup/recent_files.h"
 #include "app/startup/working_folder.h"
 #include "common/user_interaction.h"
+#include "model/panel.h"
+#include "model/project.h"
 
 namespace kalvo::app {
 namespace {
@@ -99,6 +101,16 @@ bool CKalvoDoc::exportConfiguration() { return document_.exportConfiguration(); 
 
 void CKalvoDoc::replaceProject(std::shared_ptr<TVyProject> project) {
     document_.setProject(std::move(project));
+    emit projectReplaced();
+    markModified();
+}
+
+void CKalvoDoc::replacePanel(const TVyPanel& panel) {
+    TVyProject& project = *document_.project();
+    const std::int32_t selected = project.portTable().selectedPort();
+    project.portTable().setSelectedPort(panel.port());
+    project.putPanelCopy(panel);
+    project.portTable().setSelectedPort(selected);
     emit projectReplaced();
     markModified();
 }

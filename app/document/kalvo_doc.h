@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 
 namespace kalvo {
+class TVyPanel;
 class TVyProject;
 }
 
@@ -48,6 +49,10 @@ class CKalvoDoc : public QObject {
     // Read from Panel: `project` takes the place of the document's project
     // and the document counts as modified.
     void replaceProject(std::shared_ptr<TVyProject> project);
+    // A copy of `panel` takes the place of the panel on its port (a message
+    // import): one step, which the screens follow; the document counts as
+    // modified.
+    void replacePanel(const TVyPanel& panel);
 
   signals:
     void modifiedChanged(bool modified);

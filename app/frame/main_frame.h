@@ -15,6 +15,7 @@ class QToolBar;
 namespace kalvo::app {
 
 class CChildFrame;
+class InterchangeMenu;
 class CWelcomeFrame;
 class FrameCommands;
 class HelpKeys;
@@ -87,6 +88,7 @@ class CMainFrame : public QMainWindow {
     HelpKeys* helpKeys_ = nullptr;
     QMenu* fileMenuBare_ = nullptr;
     QMenu* fileMenuProject_ = nullptr;
+    InterchangeMenu* interchange_ = nullptr;
     QMenu* viewMenuBare_ = nullptr;
     QMenu* viewMenuProject_ = nullptr;
     PortMenu* portMenu_ = nullptr;

@@ -17,6 +17,7 @@
 #include "app/frame/help_keys.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/port_menu.h"
+#include "app/interchange/interchange_menu.h"
 #include "app/interaction/program_text.h"
 #include "app/startup/recent_files.h"
 #include "common/help_topics.h"
@@ -46,6 +47,9 @@ void CMainFrame::buildMenus() {
     fileMenuProject_->addActions({a.fileNew, a.fileOpen, a.fileClose, a.fileSave, a.fileSaveAs});
     fileMenuProject_->addSeparator();
     fileMenuProject_->addActions({a.fileImport, a.fileExport});
+    fileMenuProject_->addSeparator();
+    interchange_ = new InterchangeMenu(services_, [this] { return activeProject(); }, this);
+    interchange_->addTo(fileMenuProject_);
     fileMenuProject_->addSeparator();
     fileMenuProject_->addActions({a.filePrint, a.filePrintPreview, a.filePrintSetup});
     fileMenuProject_->addSeparator();
@@ -215,6 +219,7 @@ void CMainFrame::updateCommandState() {
     if (!project) a.fileImport->setEnabled(false);
     a.filePrint->setEnabled(project);
     a.filePrintPreview->setEnabled(project);
+    interchange_->updateEnabled();
     setAvailable(a.helpTopics, helpAvailable(), app_texts::kHelpNotAvailable);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
@@ -132,6 +133,9 @@ MessageAnswer GuiInteraction::showNow(const Message& message) {
         }
     }
     box.setDefaultButton(defaultButton);
+    for (std::size_t i = 0; i < buttons.size() && i < message.buttonTexts.size(); ++i) {
+        box.button(buttons[i].button)->setText(programText(message.buttonTexts[i]));
+    }
     const int pressed = box.exec();
     delete owned;
     for (const ButtonAnswer& entry : buttons) {

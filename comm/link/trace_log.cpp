@@ -20,9 +20,12 @@ struct TraceState {
     std::atomic<bool> open{false};
 };
 
+// The trace of the calling thread while a ThreadScope lives on it.
+thread_local TraceState* threadTrace = nullptr;
+
 TraceState& state() {
     static TraceState trace;
-    return trace;
+    return threadTrace ? *threadTrace : trace;
 }
 
 void startLine(TraceState& trace) {
@@ -108,6 +111,22 @@ void TVyTrace::frame(std::span<const std::uint8_t> bytes, const TVyTraceMask& ma
     std::lock_guard guard(trace.lock);
     if (!trace.file.is_open()) return;
     for (std::size_t i = 0; i < bytes.size(); ++i) writeByte(trace, bytes[i], mask.hides(i));
+}
+
+struct TVyTrace::ThreadScope::State : TraceState {
+    TraceState* outer = nullptr;
+};
+
+TVyTrace::ThreadScope::ThreadScope(const std::filesystem::path& path) : state_(new State) {
+    state_->outer = threadTrace;
+    threadTrace = state_;
+    open(path);
+}
+
+TVyTrace::ThreadScope::~ThreadScope() {
+    close();
+    threadTrace = state_->outer;
+    delete state_;
 }
 
 }  // namespace kalvo

@@ -34,6 +34,21 @@ class TVyTrace {
     static void byte(std::uint8_t value, bool hidden = false);
     // A whole frame, hiding the offsets the mask names.
     static void frame(std::span<const std::uint8_t> bytes, const TVyTraceMask& mask = {});
+
+    // While one lives, the calling thread writes a trace of its own to
+    // `path` instead of the program's: transfers that run side by side
+    // (several panels written at once) each keep a readable trace.
+    class ThreadScope {
+      public:
+        explicit ThreadScope(const std::filesystem::path& path);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+      private:
+        struct State;
+        State* state_;
+    };
 };
 
 }  // namespace kalvo

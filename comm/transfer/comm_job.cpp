@@ -55,4 +55,14 @@ void TVyCommJob::postError(std::string text) {
     if (observer_) observer_->error(state());
 }
 
+std::string TVyCommJob::panelFirmwareRevision() const {
+    std::lock_guard guard(lock_);
+    return panelFirmwareRevision_;
+}
+
+void TVyCommJob::setPanelFirmwareRevision(std::string revision) {
+    std::lock_guard guard(lock_);
+    panelFirmwareRevision_ = std::move(revision);
+}
+
 }  // namespace kalvo

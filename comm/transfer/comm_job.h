@@ -93,6 +93,11 @@ class TVyCommJob {
     // Sets the status text to `text` and posts the error notification.
     void postError(std::string text);
 
+    // The firmware revision the panel named in its status ID ("A.3"), once
+    // a sequence has asked; empty before.
+    std::string panelFirmwareRevision() const;
+    void setPanelFirmwareRevision(std::string revision);
+
     // From any thread, a signal handler included (the flag is lock-free).
     void cancel() { cancel_.store(true); }
     bool cancelled() const { return cancel_.load(); }
@@ -108,6 +113,7 @@ class TVyCommJob {
     TVyCommObserver* observer_ = nullptr;
     mutable std::mutex lock_;
     TVyJobState state_;
+    std::string panelFirmwareRevision_;
     std::atomic<bool> cancel_{false};
 };
 

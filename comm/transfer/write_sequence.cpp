@@ -101,6 +101,7 @@ void TVyProjectHelper::runWrite() {
     const std::unique_ptr<TVyXResp> reply = link.transact(statusId);
     auto* status = expect<TVyStatusIdResp>(reply);
     if (!status || cancelled()) return;
+    job_.setPanelFirmwareRevision(status->statusId().firmwareRevisionText());
     // Nothing is touched on a panel of another model.
     if (status->panelModel() != panel.model()) {
         return reportError(panelDiffersText(job_.portName(), status->panelModel(), panel.model()));

@@ -1,7 +1,12 @@
-// The fourteen exports of a driver plug-in. Compiled into every plug-in target
+// The fourteen exports of a driver plug-in, and the optional description of
+// its settings. Compiled into every plug-in target
 // (not into the kit library) so each plug-in has its own name buffer and its
 // own show-messages flag.
 #include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "drivers/kit/attribute_description.h"
 
 #include "drivers/kit/plugin_definition.h"
 #include "drivers/kit/plugin_services.h"
@@ -75,6 +80,16 @@ PLC_EXPORT PLC_BOOL PLC_CALL CreateAtrFileWithDefaultAttributes(const char* path
 
 PLC_EXPORT PLC_BOOL PLC_CALL LaunchObject(const char* path) {
     return kalvo::drivers::launchAttributeDialog(thisPlugin(), g_showMessages != 0, path);
+}
+
+PLC_EXPORT PLC_BOOL PLC_CALL DescribeAttributes(const std::uint8_t* attributes, std::int32_t length,
+                                                char* out, std::int32_t size) {
+    if (!out || size <= 0 || (!attributes && length > 0)) return 0;
+    const std::string text = kalvo::drivers::describeAttributes(
+        thisPlugin().dialog, attributes, length > 0 ? std::size_t(length) : 0);
+    if (text.size() >= std::size_t(size)) return 0;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return 1;
 }
 
 #ifndef NO_LAUNCH_OBJECT_KALVO

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/address_field_text.h"
+
 namespace kalvo {
 class TVyTag;
 }
@@ -10,13 +12,6 @@ class TVyTag;
 namespace kalvo::editors {
 
 class AddressField;
-
-// A field text split at its first tab.
-struct FieldText {
-    std::string tagName;
-    std::string address;
-};
-FieldText splitFieldText(const std::string& text);
 
 // The one store step of every address field. Checks the field's address
 // through the record's project plug-in as an address of `access` (0 read and
@@ -27,10 +22,6 @@ FieldText splitFieldText(const std::string& text);
 // is unchanged; the plug-in or the host has told the user why.
 bool storeAddress(const AddressField& field, TVyTag& record, std::int32_t access,
                   std::int32_t valueKind);
-
-// The same for a field text that is not in a widget.
-bool storeFieldText(const std::string& fieldText, bool keepText, TVyTag& record,
-                    std::int32_t access, std::int32_t valueKind);
 
 // A pasted record's address: checked again as it stands, without a word to
 // the user, and emptied (address and tag name) when the project's PLC does

@@ -31,6 +31,14 @@ class LocalTreeModel : public QAbstractItemModel {
     // After an entry's text changed.
     void refresh(int flat);
 
+    // Runs `change` (which rebuilds the lists) as one reset of the model.
+    template <typename Change>
+    void resetAround(Change change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
   private:
     MessageLists& lists_;
     QIcon folderIcon_;

@@ -21,6 +21,7 @@
 #include "editors/address_view/view_address_dlg.h"
 #include "editors/editor_factory.h"
 #include "editors/messages/local_tree_model.h"
+#include "editors/messages/message_import_run.h"
 #include "editors/messages/message_clipboard.h"
 #include "editors/messages/message_text_pane.h"
 #include "editors/messages/message_texts.h"
@@ -248,6 +249,10 @@ void CMessageDlg::buildActions() {
     listMenu_->addActions({listActions_.cut, listActions_.copy, listActions_.paste});
     listMenu_->addSeparator();
     listMenu_->addActions({listActions_.add, listActions_.insert, listActions_.remove});
+    listActions_.import = commandAction(texts::kImportMessages, plcView_);
+    listMenu_->addSeparator();
+    listMenu_->addAction(listActions_.import);
+    connect(listActions_.import, &QAction::triggered, this, &CMessageDlg::importMessages);
     connect(listActions_.cut, &QAction::triggered, this, &CMessageDlg::cutPlcMessage);
     connect(listActions_.copy, &QAction::triggered, this, &CMessageDlg::copyPlcMessage);
     connect(listActions_.paste, &QAction::triggered, this, &CMessageDlg::pastePlcMessage);
@@ -274,6 +279,10 @@ void CMessageDlg::buildActions() {
                            treeActions_.insertMessage, treeActions_.addMessage});
     treeMenu_->addSeparator();
     treeMenu_->addAction(treeActions_.remove);
+    treeActions_.import = commandAction(texts::kImportMessages, treeView_);
+    treeMenu_->addSeparator();
+    treeMenu_->addAction(treeActions_.import);
+    connect(treeActions_.import, &QAction::triggered, this, &CMessageDlg::importMessages);
     connect(treeActions_.cut, &QAction::triggered, this, &CMessageDlg::cutLocalMessage);
     connect(treeActions_.copy, &QAction::triggered, this, &CMessageDlg::copyLocalMessage);
     connect(treeActions_.paste, &QAction::triggered, this, &CMessageDlg::pasteLocalMessage);
@@ -453,6 +462,28 @@ void CMessageDlg::openAddressDatabase() {
     if (settlePendingEdit() == Proceed::No) return;
     lists_->saveTo(lists_->panel());
     if (runAddressView(*working_, lists_->panel(), ui_, this)) messagesChanged_ = true;
+}
+
+// The import works on the lists as they stand and hands back a whole
+// panel, which the lists then show.
+void CMessageDlg::importMessages() {
+    if (settlePendingEdit() == Proceed::No) return;
+    TVyPanel& panel = lists_->panel();
+    lists_->saveTo(panel);
+    const std::unique_ptr<TVyPanel> imported = runMessageImport(panel, ui_, this);
+    if (!imported) return;
+    pane_->load(nullptr);
+    plcModel_->resetAround([&] {
+        treeModel_->resetAround([&] {
+            panel = *imported;
+            lists_->reload();
+        });
+    });
+    treeView_->expandAll();
+    if (plcModel_->rowCount() > 0) plcView_->setCurrentIndex(plcModel_->index(0));
+    treeView_->setCurrentIndex(treeModel_->rootIndex());
+    updateCount();
+    markChanged();
 }
 
 bool CMessageDlg::saveAndClose() {

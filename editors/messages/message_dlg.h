@@ -57,6 +57,8 @@ class CMessageDlg : public QDialog {
     void cutLocalMessage();
     void pasteLocalMessage();
     void openAddressDatabase();
+    // The rows of a spreadsheet into both lists (merged or replacing all).
+    void importMessages();
 
     // OK: accepts a pending edit, then puts the edited panel back.
     void accept() override;
@@ -126,11 +128,11 @@ class CMessageDlg : public QDialog {
     QPushButton* databaseButton_ = nullptr;
 
     struct ListActions {
-        QAction *cut, *copy, *paste, *add, *insert, *remove;
+        QAction *cut, *copy, *paste, *add, *insert, *remove, *import;
     } listActions_{};
     struct TreeActions {
         QAction *cut, *copy, *paste, *insertFolder, *addFolder, *insertMessage, *addMessage,
-            *remove;
+            *remove, *import;
     } treeActions_{};
     QMenu* listMenu_ = nullptr;
     QMenu* treeMenu_ = nullptr;

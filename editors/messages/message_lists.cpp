@@ -22,6 +22,13 @@ bool asksForPlcPassword(const TVyMessage& message) {
 }  // namespace
 
 MessageLists::MessageLists(TVyPanel& panel) : panel_(panel) {
+    reload();
+}
+
+void MessageLists::reload() {
+    TVyPanel& panel = panel_;
+    plc_.clear();
+    local_.clear();
     Record root = newRecord(false, true);
     root->setText(message_texts::kLocalRoot);
     local_.push_back({std::move(root), 0});

@@ -42,6 +42,8 @@ class MessageLists {
 
     // Splits the panel's messages; the panel stays untouched until saveTo.
     explicit MessageLists(TVyPanel& panel);
+    // Splits the panel's messages again (they were replaced as a whole).
+    void reload();
 
     TVyPanel& panel() const { return panel_; }
     // A fresh record of this panel: text "New", no data items.

@@ -47,6 +47,8 @@ inline constexpr const char* kTreeNewFolder = "New &Folder";
 inline constexpr const char* kTreeInsertMessage = "Insert M&essage";
 inline constexpr const char* kTreeNewMessage = "New &Message";
 inline constexpr const char* kTreeDelete = "&Delete";
+// Both pop-up menus: the messages of a spreadsheet (CSV) into the lists.
+inline constexpr const char* kImportMessages = "Impor&t Messages...";
 
 // Refusals and questions of the lists.
 inline constexpr const char* kM001 =

@@ -28,6 +28,14 @@ class PlcListModel : public QAbstractListModel {
     // After a number or a text changed.
     void refresh();
 
+    // Runs `change` (which rebuilds the lists) as one reset of the model.
+    template <typename Change>
+    void resetAround(Change change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
   private:
     MessageLists& lists_;
 };

@@ -18,9 +18,23 @@ CLog::CLog(std::vector<std::string> messages, bool conversion, UserInteraction& 
     : LogDialogBase(ui, conversion ? help::kTagMaps : help::kIncompleteData, parent),
       messages_(std::move(messages)),
       text_(new QTextEdit(this)) {
-    setObjectName("logWindow");
     setWindowTitle(conversion ? tag_map_texts::kConversionLogTitle
                               : tag_map_texts::kIncompleteDataTitle);
+    setUp(!conversion);
+}
+
+CLog::CLog(std::vector<std::string> lines, const QString& title, std::string_view helpTopic,
+           UserInteraction& ui, QWidget* parent)
+    : LogDialogBase(ui, helpTopic, parent),
+      messages_(std::move(lines)),
+      utf8_(true),
+      text_(new QTextEdit(this)) {
+    setWindowTitle(title);
+    setUp(false);
+}
+
+void CLog::setUp(bool colourMarkers) {
+    setObjectName("logWindow");
     text_->setObjectName("logText");
     text_->setAccessibleName(widget_texts::kLogTextName);
     text_->setReadOnly(true);
@@ -32,7 +46,7 @@ CLog::CLog(std::vector<std::string> messages, bool conversion, UserInteraction& 
     font.setPixelSize(tag_map_texts::kLogFontHeight);
     text_->setFont(font);
     setContent(text_);
-    fill(!conversion);
+    fill(colourMarkers);
 
     // Room for a typical log line of 60 characters and a dozen lines.
     const QFontMetrics metrics(font);
@@ -40,6 +54,10 @@ CLog::CLog(std::vector<std::string> messages, bool conversion, UserInteraction& 
 }
 
 void CLog::fill(bool colourMarkers) {
+    if (utf8_) {
+        text_->setPlainText(logText());
+        return;
+    }
     QTextCursor cursor(text_->document());
     const QTextCharFormat plain;
     QString run;
@@ -70,6 +88,7 @@ void CLog::fill(bool colourMarkers) {
 }
 
 QString CLog::logText() const {
+    if (utf8_) return QString::fromStdString(korvoLogText(messages_));
     return QString::fromLatin1(korvoLogText(messages_));
 }
 

@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{{"--quiet", "--help", "plcs"}, kGeneralUsage, "\n  help [COMMAND]\n"},
         HelpCase{{"help"}, kGeneralUsage, "\n  firmware FILE.hex --port P"},
         HelpCase{{"help", "write"},
-                 "usage: kalvoctl [options] write PROJECT.kvx --port P [--panel-port N] [--trace "
-                 "FILE]",
+                 "usage: kalvoctl [options] write PROJECT.kvx --port P [--port P2 ...] [--panel-port "
+                 "N] [--trace FILE] [--log FILE.csv]",
                  "SIM for the simulated panel"},
         HelpCase{{"address", "--plc", "1:9", "--help"},
                  "usage: kalvoctl [options] address --plc MFG:MODEL [--type 0..3] [--access "
@@ -227,6 +227,11 @@ TEST(KalvoctlHelp, EveryListedCommandHasItsOwnHelp) {
     int commands = 0;
     while (list.out.compare(at, 2, "  ") == 0) {
         const std::size_t end = list.out.find('\n', at);
+        // A command's further forms stand indented below its first.
+        if (list.out.compare(at, 4, "    ") == 0) {
+            at = end + 1;
+            continue;
+        }
         const std::string usage = list.out.substr(at + 2, end - at - 2);
         const std::string name = usage.substr(0, usage.find(' '));
         at = end + 1;

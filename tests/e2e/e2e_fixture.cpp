@@ -24,20 +24,23 @@ void EndToEnd::SetUp() {
 }
 
 void EndToEnd::TearDown() {
-    if (panel_.state() != QProcess::NotRunning) {
-        panel_.kill();
-        panel_.waitForFinished(kStartWaitMs);
+    for (auto& panel : panels_) {
+        if (panel->state() == QProcess::NotRunning) continue;
+        panel->kill();
+        panel->waitForFinished(kStartWaitMs);
     }
 }
 
 void EndToEnd::startPanel(const QStringList& arguments) {
-    panel_.start(QString::fromStdString(stageDir() + "/kalvo-panelsim"), arguments);
-    ASSERT_TRUE(panel_.waitForStarted(kStartWaitMs)) << panel_.errorString().toStdString();
-    while (!panel_.canReadLine() && panel_.waitForReadyRead(kStartWaitMs)) {
+    QProcess& panel = *panels_.emplace_back(std::make_unique<QProcess>());
+    panel.start(QString::fromStdString(stageDir() + "/kalvo-panelsim"), arguments);
+    ASSERT_TRUE(panel.waitForStarted(kStartWaitMs)) << panel.errorString().toStdString();
+    while (!panel.canReadLine() && panel.waitForReadyRead(kStartWaitMs)) {
     }
-    ASSERT_TRUE(panel_.canReadLine()) << panel_.readAllStandardError().toStdString();
-    device_ = panel_.readLine().trimmed().toStdString();
-    ASSERT_FALSE(device_.empty());
+    ASSERT_TRUE(panel.canReadLine()) << panel.readAllStandardError().toStdString();
+    const std::string device = panel.readLine().trimmed().toStdString();
+    ASSERT_FALSE(device.empty());
+    devices_.push_back(device);
 }
 
 Outcome EndToEnd::kalvoctl(const std::vector<std::string>& arguments,

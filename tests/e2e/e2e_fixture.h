@@ -30,8 +30,10 @@ class EndToEnd : public ::testing::Test {
     void TearDown() override;
 
     // Starts kalvo-panelsim with `arguments`; its device path is the port.
+    // Each call starts one more panel; device() is the first one's.
     void startPanel(const QStringList& arguments);
-    const std::string& device() const { return device_; }
+    const std::string& device() const { return devices_.front(); }
+    const std::vector<std::string>& devices() const { return devices_; }
 
     // Runs kalvoctl with `arguments` after the global options and waits for
     // it; `started` runs once it is under way.
@@ -49,8 +51,8 @@ class EndToEnd : public ::testing::Test {
 
   private:
     QTemporaryDir work_;
-    QProcess panel_;
-    std::string device_;
+    std::vector<std::unique_ptr<QProcess>> panels_;
+    std::vector<std::string> devices_;
     std::string installDir_;
     std::unique_ptr<TestProjects> projects_;
 };

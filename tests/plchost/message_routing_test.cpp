@@ -98,19 +98,28 @@ TEST(QuietAddressCheck, HoldsBackEveryAddressMessageOnlyWhileItLasts) {
     // The plug-in's own message and one of the host's screens.
     const char* refused[] = {"N8:0", "B3:1/2"};
 
+    const std::vector<std::string> expected{
+        "Error T02_3:  Invalid Address (Invalid file number)",
+        "Error Z007: Discrete addresses are not allowed here."};
     hostUi().clear();
     {
         const QuietAddressCheck quiet;
-        const QuietAddressCheck nested;
-        for (const char* text : refused) EXPECT_FALSE(plc.validate(descriptor, text, 0, 1)) << text;
+        {
+            const QuietAddressCheck nested;
+            for (const char* text : refused) {
+                EXPECT_FALSE(plc.validate(descriptor, text, 0, 1)) << text;
+            }
+            // The innermost scope keeps what it held back, so its caller can
+            // tell why an address was refused.
+            EXPECT_EQ(nested.heldBack(), expected);
+        }
+        EXPECT_TRUE(quiet.heldBack().empty());
     }
     EXPECT_TRUE(hostUi().texts().empty());
 
     // Afterwards the same plug-in speaks again, unlike after its silent export.
     for (const char* text : refused) EXPECT_FALSE(plc.validate(descriptor, text, 0, 1)) << text;
-    EXPECT_EQ(hostUi().texts(),
-              (std::vector<std::string>{"Error T02_3:  Invalid Address (Invalid file number)",
-                                        "Error Z007: Discrete addresses are not allowed here."}));
+    EXPECT_EQ(hostUi().texts(), expected);
 }
 
 }  // namespace

@@ -199,8 +199,9 @@ TEST_P(Screens, EveryCommandWorksFromTheKeyboard) {
         if (!action->isSeparator() && action->isEnabled()) enabled << action->text();
     }
     // The new folder at depth 1 is selected; the clipboard holds no message.
+    // A spreadsheet's messages can always be imported.
     EXPECT_EQ(enabled, (QStringList{"I&nsert Folder", "New &Folder", "Insert M&essage",
-                                    "New &Message", "&Delete"}));
+                                    "New &Message", "&Delete", "Impor&t Messages..."}));
     grabScreen(menu, QStringLiteral("message_edit_tree_menu"));
     QTest::keyClick(menu, Qt::Key_F);  // New Folder
     EXPECT_EQ(dialog().lists().localCount(), 7);
