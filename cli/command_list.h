@@ -17,4 +17,5 @@
     X("report", runReport,                                                                 \
       "report PROJECT.kvx --pdf OUT.pdf [--landscape] [--all-panels] [--mono]")            \
     X("addresses", runAddresses, "addresses PROJECT.kvx [--panel-port N] [--pdf OUT.pdf]")  \
-    X("simulate", runSimulate, "simulate PROJECT.kvx [--panel-port N] [--script FILE]")
+    X("simulate", runSimulate,                                                             \
+      "simulate PROJECT.kvx [--panel-port N] [--script FILE] [--plc-port DEVICE]")

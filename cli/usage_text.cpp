@@ -64,7 +64,20 @@ constexpr std::array<CommandSummary, 13> kSummaries{{
                  "command, a key the panel lacks, an address the PLC refuses or the panel does\n"
                  "not use, a value that does not fit) runs nothing: exit status 2 and the line.\n"
                  "Without a script on a terminal, simulate is interactive: panel keys from the\n"
-                 "keyboard, \":\" for a command, \"q\" to quit."},
+                 "keyboard, \":\" for a command, \"q\" to quit.\n"
+                 "\n"
+                 "--plc-port DEVICE runs the panel beside the real PLC on that serial port\n"
+                 "(COM1..COM4 or a device such as /dev/ttyUSB0) instead: a Modbus RTU master\n"
+                 "with the project's PLC settings (slave, baud rate, parity, stop bits,\n"
+                 "time-out, poll time), for the Modbus plug-ins' projects only; any other PLC,\n"
+                 "or a port that does not open, ends with the message and exit status 1.\n"
+                 "32-bit values are two registers, the low word first. The panel's values are\n"
+                 "polled no faster than the Poll Time; the last display line shows \"PLC not\n"
+                 "responding\" (or the Modbus exception) while the PLC does not answer. Against\n"
+                 "a real PLC: set writes to the PLC; expect value reads the PLC after the\n"
+                 "writes before it (no answer within the time-out fails the run); every other\n"
+                 "expectation and show first wait for the next poll; wait MS is wall time in\n"
+                 "which the PLC is polled (against the virtual PLC, time the script gives)."},
 }};
 
 constexpr std::string_view kGlobalUsage =
