@@ -71,8 +71,8 @@ std::string atLine(int line, const std::string& text) {
     return fillInOrder(texts::kAtLine, {std::to_string(line), text});
 }
 
-// Every line, checked before anything runs; nothing and the exit status on
-// the first script error.
+// Every line, checked before anything runs; nothing, once the first script
+// error is printed.
 std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, const RunProgram& program) {
     std::vector<ScriptCommand> commands;
     std::string text;
