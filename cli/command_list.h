@@ -24,4 +24,5 @@
       "messages import PROJECT.kvx FILE.csv [--panel-port N] [--replace] [--out FILE.kvx]") \
     X("diff", runDiff, "diff A.kvx B.kvx")                                                 \
     X("show", runShow, "show PROJECT.kvx")                                                 \
-    X("simulate", runSimulate, "simulate PROJECT.kvx [--panel-port N] [--script FILE]")
+    X("simulate", runSimulate,                                                             \
+      "simulate PROJECT.kvx [--panel-port N] [--script FILE] [--plc-port DEVICE]")

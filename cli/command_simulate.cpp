@@ -1,6 +1,7 @@
 // kalvoctl simulate: runs the project's panel (or the one on --panel-port) on
-// a virtual panel beside a PLC, driven by a script from --script or standard
-// input, or interactively on a terminal.
+// a virtual panel beside a PLC (the virtual one, or a real one on
+// --plc-port), driven by a script from --script or standard input, or
+// interactively on a terminal.
 #include <array>
 #include <optional>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "model/project.h"
 #include "model/project_document.h"
 #include "option_parser.h"
+#include "panelsim/sim_registration.h"
 #include "runtime/panel_runtime.h"
 #include "runtime/run_program.h"
 #include "simulate_interactive.h"
@@ -34,15 +36,17 @@ namespace texts = simulate_texts;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::array<OptionSpec, 2> kOptions{{
+constexpr std::array<OptionSpec, 3> kOptions{{
     {"--panel-port", true},
     {"--script", true},
+    {"--plc-port", true},
 }};
 
 struct SimulateArguments {
     std::string project;
     std::optional<int> panelPort;
     std::optional<std::string> script;  // "-": standard input
+    std::optional<std::string> plcPort;
 };
 
 SimulateArguments parse(const CommandArgs& args) {
@@ -58,6 +62,8 @@ SimulateArguments parse(const CommandArgs& args) {
         arguments.panelPort = static_cast<int>(*number);
     }
     arguments.script = parsed->value("--script");
+    arguments.plcPort = parsed->value("--plc-port");
+    if (arguments.plcPort == sim_port::kPortName) throw UsageError(texts::kSimNoPlc);
     return arguments;
 }
 
@@ -65,22 +71,28 @@ std::string atLine(int line, const std::string& text) {
     return fillInOrder(texts::kAtLine, {std::to_string(line), text});
 }
 
-// Checks every line first, so a script error runs nothing; then runs the
-// commands until an expectation fails.
-int runScript(std::istream& in, PanelRuntime& panel, PlcMemory& memory, std::FILE* out) {
+// Every line, checked before anything runs; nothing, once the first script
+// error is printed.
+std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, const RunProgram& program) {
     std::vector<ScriptCommand> commands;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         // An editor's byte order mark is no part of the first command.
         if (line == 1 && text.rfind(kByteOrderMark, 0) == 0) text.erase(0, kByteOrderMark.size());
-        ParsedLine parsed = parseScriptLine(text, line, panel.program());
+        ParsedLine parsed = parseScriptLine(text, line, program);
         if (!parsed.error.empty()) {
             std::fprintf(stderr, "%s\n", atLine(line, parsed.error).c_str());
-            return kExitUsage;
+            return std::nullopt;
         }
         if (parsed.command) commands.push_back(std::move(*parsed.command));
     }
-    ScriptRunner runner(panel, memory,
+    return commands;
+}
+
+// Runs the commands until an expectation fails.
+int runScript(const std::vector<ScriptCommand>& commands, PanelRuntime& panel, SimulatedPlc& plc,
+              std::FILE* out) {
+    ScriptRunner runner(panel, plc,
                         [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); });
     for (const ScriptCommand& command : commands) {
         if (const auto failure = runner.run(command)) {
@@ -111,15 +123,25 @@ int runSimulate(CliContext& context, const CommandArgs& args) {
         context.ui().showError(made.error);
         return kExitFailure;
     }
-    const std::unique_ptr<PlcMemory> memory = makePlcMemory(*made.program);
-    PanelRuntime panel(made.program, *memory);
-
-    if (scriptFile.is_open()) return runScript(scriptFile, panel, *memory, context.out());
-    if (!arguments.script && isTerminal(stdin) && isTerminal(stdout)) {
-        const int port = document->project()->currentPanel()->port();
-        return runInteractive(panel, *memory, arguments.project, port);
+    // A script is checked whole before a real PLC is touched.
+    const bool interactive = !arguments.script && isTerminal(stdin) && isTerminal(stdout);
+    std::optional<std::vector<ScriptCommand>> commands;
+    if (!interactive) {
+        commands = parseScript(scriptFile.is_open() ? scriptFile : std::cin, *made.program);
+        if (!commands) return kExitUsage;
     }
-    return runScript(std::cin, panel, *memory, context.out());
+    const PlcOpening opening =
+        openSimulatedPlc(*made.program, document->project()->plc(), arguments.plcPort);
+    if (!opening.plc) {
+        context.ui().showError(opening.error);
+        return kExitFailure;
+    }
+    PanelRuntime panel(made.program, opening.plc->memory());
+    if (interactive) {
+        const int port = document->project()->currentPanel()->port();
+        return runInteractive(panel, *opening.plc, arguments.project, port);
+    }
+    return runScript(*commands, panel, *opening.plc, context.out());
 }
 
 }  // namespace kalvo::cli

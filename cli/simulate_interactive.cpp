@@ -12,6 +12,7 @@
 #include "simulate_report.h"
 #include "simulate_script.h"
 #include "simulate_texts.h"
+#include "simulated_plc.h"
 #include "tagmap/fill_in_order.h"
 #include "terminal_screen.h"
 
@@ -64,11 +65,11 @@ std::vector<std::string> screenLines(const PanelRuntime& panel, const PlcMemory&
 
 }  // namespace
 
-int runInteractive(PanelRuntime& panel, PlcMemory& memory, const std::string& projectPath,
+int runInteractive(PanelRuntime& panel, SimulatedPlc& plc, const std::string& projectPath,
                    int panelPort) {
     const std::string title =
         fillInOrder(texts::kInteractiveTitle, {projectPath, panelModelName(panel.program().model()),
-                                               std::to_string(panelPort)});
+                                               std::to_string(panelPort), plc.label()});
     const auto opened = TerminalScreen::open();
     if (!opened) {
         const char* terminal = std::getenv("TERM");
@@ -78,11 +79,11 @@ int runInteractive(PanelRuntime& panel, PlcMemory& memory, const std::string& pr
     }
     TerminalScreen& screen = *opened;
     std::string message;
-    ScriptRunner runner(panel, memory, [&message](const std::string& line) { message = line; });
+    ScriptRunner runner(panel, plc, [&message](const std::string& line) { message = line; });
     int commandNumber = 0;
     auto last = Clock::now();
     for (;;) {
-        screen.draw(screenLines(panel, memory, title, message));
+        screen.draw(screenLines(panel, plc.memory(), title, message));
         const TerminalScreen::Input input = screen.readKey(kTickMs);
         const auto now = Clock::now();
         panel.advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last));

@@ -10,6 +10,7 @@
 #include "runtime/run_program.h"
 #include "simulate_report.h"
 #include "simulate_texts.h"
+#include "simulated_plc.h"
 #include "tagmap/fill_in_order.h"
 
 namespace kalvo::cli {
@@ -255,16 +256,21 @@ ParsedLine parseScriptLine(std::string_view text, int line, const RunProgram& pr
     return LineParser(std::move(tokens), line, program).parse();
 }
 
+const PanelView& ScriptRunner::settledView() {
+    if (!settled_) plc_.settle(panel_);
+    settled_ = true;
+    return panel_.view();
+}
+
 std::optional<std::string> ScriptRunner::run(const ScriptCommand& command) {
     panel_.refresh();
-    const PanelView& view = panel_.view();
-    std::optional<std::string> shows;  // set for an expectation that failed
+    std::optional<std::string> failure;
     bool expectation = true;
     std::visit(
         [&](const auto& action) {
             using A = std::decay_t<decltype(action)>;
             if constexpr (std::is_same_v<A, script::SetValue>) {
-                memory_.write(action.point, action.raw);
+                failure = plc_.set(action.point, action.raw);
                 panel_.refresh();
                 expectation = false;
             } else if constexpr (std::is_same_v<A, script::PressKey>) {
@@ -277,48 +283,57 @@ std::optional<std::string> ScriptRunner::run(const ScriptCommand& command) {
                 for (PanelKey key : action.keys) panel_.tap(key);
                 expectation = false;
             } else if constexpr (std::is_same_v<A, script::Wait>) {
-                panel_.advance(std::chrono::milliseconds(action.ms));
+                plc_.wait(panel_, std::chrono::milliseconds(action.ms));
                 expectation = false;
             } else if constexpr (std::is_same_v<A, script::Show>) {
-                for (const std::string& line : panelReport(panel_, memory_)) output_(line);
+                settledView();
+                for (const std::string& line : panelReport(panel_, plc_.memory())) output_(line);
                 expectation = false;
             } else if constexpr (std::is_same_v<A, script::ExpectLine>) {
+                const PanelView& view = settledView();
                 const std::string shown =
                     trimmedEnd(panelTextToUtf8(view.lines[static_cast<std::size_t>(action.line - 1)]));
                 if (shown != trimmedEnd(action.text)) {
-                    shows = fillInOrder(texts::kPanelShows, {command.expectation, quoted(shown)});
+                    failure = fillInOrder(texts::kPanelShows, {command.expectation, quoted(shown)});
                 }
             } else if constexpr (std::is_same_v<A, script::ExpectDigits>) {
-                const std::string shown = trimmedFront(view.digits);
+                const std::string shown = trimmedFront(settledView().digits);
                 if (shown != trimmedFront(action.text)) {
-                    shows = fillInOrder(texts::kPanelShows, {command.expectation, quoted(shown)});
+                    failure = fillInOrder(texts::kPanelShows, {command.expectation, quoted(shown)});
                 }
             } else if constexpr (std::is_same_v<A, script::ExpectLed>) {
-                const LedState state = view.leds[static_cast<std::size_t>(action.led - 1)];
+                const LedState state = settledView().leds[static_cast<std::size_t>(action.led - 1)];
                 if (state != action.state) {
-                    shows = fillInOrder(texts::kPanelShows,
-                                        {command.expectation,
-                                         texts::kLedStates[static_cast<int>(state)]});
+                    failure = fillInOrder(texts::kPanelShows,
+                                          {command.expectation,
+                                           texts::kLedStates[static_cast<int>(state)]});
                 }
             } else if constexpr (std::is_same_v<A, script::ExpectLamp>) {
-                const LampColour colour = view.lamps[static_cast<std::size_t>(action.lamp - 1)];
+                const LampColour colour =
+                    settledView().lamps[static_cast<std::size_t>(action.lamp - 1)];
                 if (colour != action.colour) {
-                    shows = fillInOrder(texts::kPanelShows,
-                                        {command.expectation,
-                                         texts::kLampColours[static_cast<int>(colour)]});
+                    failure = fillInOrder(texts::kPanelShows,
+                                          {command.expectation,
+                                           texts::kLampColours[static_cast<int>(colour)]});
                 }
             } else if constexpr (std::is_same_v<A, script::ExpectValue>) {
                 const std::int32_t kind = panel_.program().points()[action.point].valueKind;
-                const std::uint32_t held = memory_.read(action.point).value_or(0);
+                const HeldValue held = plc_.held(action.point);
                 const std::uint32_t mask = plc_value::rawMask(kind);
-                if ((held & mask) != (action.raw & mask)) {
-                    shows = fillInOrder(texts::kPlcHolds,
-                                        {command.expectation, plc_value::reading(held, kind)});
+                if (!held.raw && held.fault.empty()) {
+                    failure = fillInOrder(texts::kPlcHasNoPlace, {command.expectation});
+                } else if (!held.raw) {
+                    failure = fillInOrder(texts::kPlcGaveNoValue, {command.expectation, held.fault});
+                } else if ((*held.raw & mask) != (action.raw & mask)) {
+                    failure = fillInOrder(texts::kPlcHolds,
+                                          {command.expectation, plc_value::reading(*held.raw, kind)});
                 }
             }
         },
         command.action);
-    if (shows) return shows;
+    // Anything but a look at the panel may change what the PLC holds.
+    if (!expectation && !std::holds_alternative<script::Show>(command.action)) settled_ = false;
+    if (failure) return failure;
     if (expectation) {
         output_(fillInOrder(texts::kOk, {std::to_string(command.line), command.expectation}));
     }

@@ -15,9 +15,12 @@
 namespace kalvo {
 class PanelRuntime;
 class RunProgram;
+struct PanelView;
 }  // namespace kalvo
 
 namespace kalvo::cli {
+
+class SimulatedPlc;
 
 // The commands of a kalvoctl simulate script, checked against the program
 // before anything runs.
@@ -77,23 +80,28 @@ struct ParsedLine {
 };
 ParsedLine parseScriptLine(std::string_view text, int line, const RunProgram& program);
 
-// Runs commands against a panel and its PLC memory; each "ok" line and each
-// line of show goes to `output`.
+// Runs commands against a panel and its PLC; each "ok" line and each line
+// of show goes to `output`. Before it looks at the panel after a command,
+// a real PLC has taken what the script did and answered a poll.
 class ScriptRunner {
   public:
     using Output = std::function<void(const std::string& line)>;
 
-    ScriptRunner(PanelRuntime& panel, PlcMemory& memory, Output output)
-        : panel_(panel), memory_(memory), output_(std::move(output)) {}
+    ScriptRunner(PanelRuntime& panel, SimulatedPlc& plc, Output output)
+        : panel_(panel), plc_(plc), output_(std::move(output)) {}
 
     // Nothing when the command ran and an expectation held; the failure
     // text ("expected ..., the panel shows ...") otherwise.
     std::optional<std::string> run(const ScriptCommand& command);
 
   private:
+    // The panel as it stands once the PLC has caught up with the script.
+    const PanelView& settledView();
+
     PanelRuntime& panel_;
-    PlcMemory& memory_;
+    SimulatedPlc& plc_;
     Output output_;
+    bool settled_ = false;
 };
 
 // The panel's 8-bit text as UTF-8, as scripts and terminals write text.

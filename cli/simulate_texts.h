@@ -13,6 +13,11 @@ inline constexpr const char* kOk = "ok %s: %s";
 inline constexpr const char* kAtLine = "line %s: %s";
 inline constexpr const char* kPanelShows = "expected %s, the panel shows %s";
 inline constexpr const char* kPlcHolds = "expected %s, the PLC holds %s";
+// A real PLC gave no word: the mark takes its fault ("PLC not responding").
+inline constexpr const char* kPlcGaveNoValue = "expected %s, the PLC gave no value (%s)";
+inline constexpr const char* kPlcHasNoPlace = "expected %s, the PLC has no place for it";
+// A real PLC's input, or an address it has no place for.
+inline constexpr const char* kPlcTakesNoValue = "the PLC takes no value at %s";
 
 // ---- Script errors ----
 
@@ -29,6 +34,8 @@ inline constexpr const char* kMissingDigits = "the %s has no set-point digits";
 inline constexpr const char* kNotOneOf = "\"%s\" is not one of %s";
 inline constexpr const char* kNotMilliseconds = "\"%s\" is not a time in milliseconds";
 inline constexpr const char* kUnreadableScript = "cannot read the script %s";
+inline constexpr const char* kSimNoPlc =
+    "bad value for --plc-port: SIM is the simulated panel; give the PLC's serial port";
 
 // How each command is written, for kWrongArguments.
 inline constexpr const char* kSetSyntax = "set ADDRESS VALUE";
@@ -63,7 +70,10 @@ inline constexpr const char* kShowTagHeading = "Tag";
 
 // ---- Interactive ----
 
-inline constexpr const char* kInteractiveTitle = "%s: %s panel, port %s";
+inline constexpr const char* kInteractiveTitle = "%s: %s panel, port %s, %s";
+// What the panel runs beside, for the title.
+inline constexpr const char* kVirtualPlc = "virtual PLC";
+inline constexpr const char* kRealPlc = "PLC on %s";
 inline constexpr const char* kInteractiveKeys =
     "Keys: Up/Down arrows, Enter, Esc or Backspace = BACK, F1..F5%s;  : command  q quit";
 inline constexpr const char* kInteractiveKeypad = ", 0..9 . Delete = CLR";

@@ -6,17 +6,17 @@
 #include "model/project_plc.h"
 #include "runtime/modbus/modbus_dialect.h"
 #include "runtime/modbus/modbus_texts.h"
+#include "runtime/runtime_texts.h"
 
 namespace kalvo {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The use the run's point table gives the panel's button word.
-constexpr const char* kButtonWordUse = "Button word";
-
+// Known by the use the run's point table gives it.
 bool isButtonWord(const PlcPoint& point) {
-    return std::find(point.uses.begin(), point.uses.end(), kButtonWordUse) != point.uses.end();
+    return std::find(point.uses.begin(), point.uses.end(), runtime_texts::kUseButtonWord) !=
+           point.uses.end();
 }
 
 std::string faultText(const ModbusOutcome& outcome) {
@@ -70,6 +70,7 @@ ModbusPlcMemory::~ModbusPlcMemory() {
         stop_ = true;
     }
     wake_.notify_all();
+    done_.notify_all();
     line_->interrupt();
     thread_.join();
 }
@@ -80,21 +81,62 @@ std::optional<std::uint32_t> ModbusPlcMemory::read(PointId point) const {
 }
 
 void ModbusPlcMemory::write(PointId point, std::uint32_t raw) {
+    queueWrite(point, raw, false);
+}
+
+bool ModbusPlcMemory::takesWrites(PointId point) const {
+    return point < spans_.size() && spans_[point] && spans_[point]->writable();
+}
+
+void ModbusPlcMemory::setWord(PointId point, std::uint32_t raw) {
+    queueWrite(point, raw, true);
+}
+
+void ModbusPlcMemory::queueWrite(PointId point, std::uint32_t raw, bool wholeWord) {
     std::lock_guard lock(mutex_);
-    if (point >= spans_.size() || !spans_[point] || !spans_[point]->writable()) return;
+    if (!takesWrites(point)) return;
     const std::uint32_t mask = spanMask(*spans_[point]);
     raw &= mask;
     const std::optional<std::uint32_t> known = values_[point];
     std::uint32_t changed = mask;
-    if (readModifyWrite_[point]) {
+    if (readModifyWrite_[point] && !wholeWord) {
         // Before the first poll only the bits the panel sets are known to be its.
         changed = known ? (raw ^ *known) : raw;
         if (changed == 0) return;
     }
     ++writesTo_[point];
+    ++writesQueued_;
     writes_.push_back({point, raw, changed, writesTo_[point]});
     setValue(point, known ? ((*known & ~changed) | (raw & changed)) : raw);
     wake_.notify_all();
+}
+
+ModbusPlcMemory::Answer ModbusPlcMemory::readFromPlc(PointId point) {
+    std::unique_lock lock(mutex_);
+    if (point >= spans_.size() || !spans_[point]) return {};
+    PendingRead read{point, {}, false};
+    reads_.push_back(&read);
+    wake_.notify_all();
+    done_.wait(lock, [&read] { return read.answered; });
+    return read.answer;
+}
+
+void ModbusPlcMemory::awaitWrites() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t queued = writesQueued_;
+    done_.wait(lock, [this, queued] { return stop_ || writesCarriedOut_ >= queued; });
+}
+
+// A poll starts only while no write waits, so the first poll begun after
+// the call comes after the writes queued before it.
+void ModbusPlcMemory::awaitPoll() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t queued = writesQueued_;
+    const std::uint64_t started = pollsStarted_;
+    const bool polling = !wanted_.empty();
+    done_.wait(lock, [this, queued, started, polling] {
+        return stop_ || (writesCarriedOut_ >= queued && (!polling || pollsEnded_ > started));
+    });
 }
 
 void ModbusPlcMemory::setWanted(const std::vector<PointId>& points) {
@@ -121,7 +163,7 @@ std::uint64_t ModbusPlcMemory::generation() const {
 }
 
 bool ModbusPlcMemory::hasWork() const {
-    return stop_ || !writes_.empty() || wantedChanged_;
+    return stop_ || !writes_.empty() || !reads_.empty() || wantedChanged_;
 }
 
 std::vector<PlannedRead> ModbusPlcMemory::planWanted() const {
@@ -130,8 +172,9 @@ std::vector<PlannedRead> ModbusPlcMemory::planWanted() const {
     return planReads(std::move(wanted), settings_.registersPerRequest, settings_.bitsPerRequest);
 }
 
-// Writes go first, as soon as they come, even between two reads of a poll;
-// a poll starts when the wanted points are known and its time has come.
+// Writes go first, as soon as they come, even between two reads of a poll,
+// then reads on demand; a poll starts when the wanted points are known and
+// its time has come.
 void ModbusPlcMemory::run() {
     std::vector<PlannedRead> plan;
     std::size_t next = 0;  // the next read of the poll under way
@@ -143,6 +186,15 @@ void ModbusPlcMemory::run() {
             const PendingWrite write = writes_.front();
             writes_.pop_front();
             carryOut(write, lock);
+            ++writesCarriedOut_;
+            done_.notify_all();
+            continue;
+        }
+        if (!reads_.empty()) {
+            PendingRead& read = *reads_.front();
+            reads_.pop_front();
+            answer(read, lock);
+            done_.notify_all();
             continue;
         }
         if (next < plan.size()) {
@@ -156,7 +208,11 @@ void ModbusPlcMemory::run() {
                 // next ones either: try again at the next poll.
                 if (outcome.kind == ModbusOutcome::Kind::NoAnswer) next = plan.size();
             }
-            if (next == plan.size()) setFault(pollFault);
+            if (next == plan.size()) {
+                setFault(pollFault);
+                ++pollsEnded_;
+                done_.notify_all();
+            }
             continue;
         }
         if (wantedChanged_) {
@@ -174,8 +230,16 @@ void ModbusPlcMemory::run() {
         }
         nextPoll = Clock::now() + settings_.pollTime;
         next = 0;
+        ++pollsStarted_;
         pollFault.clear();
     }
+    // Stopped: nobody is left waiting for a read.
+    for (PendingRead* read : reads_) {
+        read->answer.fault = modbus_texts::kPlcNotResponding;
+        read->answered = true;
+    }
+    reads_.clear();
+    done_.notify_all();
 }
 
 ModbusOutcome ModbusPlcMemory::pollOne(const PlannedRead& read,
@@ -194,6 +258,24 @@ ModbusOutcome ModbusPlcMemory::pollOne(const PlannedRead& read,
         setValue(point, wordFromWire(span, wire.data() + (span.start - read.span.start)));
     }
     return outcome;
+}
+
+void ModbusPlcMemory::answer(PendingRead& read, std::unique_lock<std::mutex>& lock) {
+    const ModbusSpan span = *spans_[read.point];
+    const std::uint64_t writesBefore = writesTo_[read.point];
+    lock.unlock();
+    std::vector<std::uint16_t> wire;
+    const ModbusOutcome outcome = line_->read(span, wire);
+    lock.lock();
+    read.answered = true;
+    if (!outcome.done()) {
+        read.answer.fault = faultText(outcome);
+        setFault(read.answer.fault);
+        return;
+    }
+    read.answer.raw = wordFromWire(span, wire.data());
+    // A poll's value too, unless the panel has written the point since.
+    if (writesTo_[read.point] == writesBefore) setValue(read.point, *read.answer.raw);
 }
 
 void ModbusPlcMemory::carryOut(const PendingWrite& write, std::unique_lock<std::mutex>& lock) {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "../runtime/modbus/modbus_peer.h"
-#include "../runtime/modbus/panel_points.h"
 #include "bench_figures.h"
 #include "drivers/kit/layout_c.h"
 #include "drivers/tavlin/tavlin_codes.h"
@@ -33,6 +32,7 @@
 #include "runtime/modbus/line_settings.h"
 #include "runtime/modbus/modbus_plc_memory.h"
 #include "runtime/modbus/read_plan.h"
+#include "runtime/run_program.h"
 #include "staged_host.h"
 
 namespace kalvo::bench {
@@ -60,7 +60,8 @@ std::string octalV(int n) {
 }
 
 // The maximal project on Tavlin, saved and opened again so that every
-// address has the plug-in's encoded block; its first panel's points.
+// address has the plug-in's encoded block; the points of its first panel's
+// test run.
 std::vector<PlcPoint> maximalPoints(StagedHost& host, const DriverEntry& tavlin,
                                     TVyProjectPlc& plc) {
     TVyProjectPlc choice{tavlin.name, tavlin.path, 6, {}};
@@ -75,7 +76,13 @@ std::vector<PlcPoint> maximalPoints(StagedHost& host, const DriverEntry& tavlin,
     if (!source.save(path) || !opened.open(path)) return {};
     fs::remove_all(folder);
     plc = opened.project()->plc();
-    return test::panelPoints(*opened.project()->panels().front());
+    const RunProgram::Made made =
+        RunProgram::make(*opened.project(), opened.project()->panels().front()->port(), host.ui);
+    if (!made.program) {
+        std::printf("the test run would not start: %s\n", made.error.c_str());
+        return {};
+    }
+    return made.program->points();
 }
 
 std::size_t requestsPerPoll(const std::vector<PlcPoint>& points, const TVyProjectPlc& plc) {

@@ -1,6 +1,6 @@
 // The real-PLC memory of a test run against a Modbus RTU server nobody here
-// wrote (pymodbus) over a pseudo-terminal pair, with the point tables of the
-// Tavlin and Korvo example projects.
+// wrote (pymodbus) over a pseudo-terminal pair, with the point tables test
+// runs of the Tavlin and Korvo example projects have.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "model/project.h"
 #include "plugin_encodings.h"
 #include "runtime/modbus/modbus_plc_memory.h"
+#include "runtime/run_program.h"
 #include "staged_projects.h"
 
 namespace kalvo {
@@ -35,8 +36,10 @@ struct Example {
 
 Example example(const std::string& name) {
     Example result{stagedProjects().open(name), {}};
-    if (result.project && result.project->currentPanel()) {
-        result.points = test::panelPoints(*result.project->currentPanel());
+    if (result.project) {
+        if (const auto program = stagedProjects().program(*result.project)) {
+            result.points = program->points();
+        }
     }
     return result;
 }
@@ -308,6 +311,120 @@ TEST_F(RealPlcMemory, GarbageOnTheLineIsNotRespondingUntilItStops) {
     peer().garbage(false);
     EXPECT_TRUE(holds(*memory, water.point("Line_1"), 42));
     EXPECT_TRUE(shows(*memory, ""));
+}
+
+TEST_F(RealPlcMemory, AReadFromThePlcAsksAfterTheWritesBeforeIt) {
+    Example vysp = example("vysp-tavlin.kvx");
+    setTimes(vysp.plc(), 5, 1);
+    const PointId speed = vysp.point("V2000");
+    const PointId selection = vysp.point("V2100");
+    peer().set("hr", 1088, {9});
+    auto memory = open(vysp.points, vysp.plc());
+    ASSERT_TRUE(memory);
+
+    // Nothing is wanted, so nothing is polled: the read asks for it alone,
+    // and its answer is the memory's value too.
+    EXPECT_EQ(memory->read(selection), std::nullopt);
+    EXPECT_EQ(memory->readFromPlc(selection).raw, 9U);
+    EXPECT_EQ(memory->read(selection), 9U);
+    // A write queued before the read is on the PLC when the read is made.
+    memory->write(speed, 2750);
+    const ModbusPlcMemory::Answer answer = memory->readFromPlc(speed);
+    EXPECT_EQ(answer.raw, 2750U);
+    EXPECT_EQ(answer.fault, "");
+    EXPECT_EQ(peer().get("hr", 1024), std::vector<int>{2750});
+}
+
+TEST_F(RealPlcMemory, AReadFromASilentOrRefusingPlcGivesItsFault) {
+    Example vysp = example("vysp-tavlin.kvx");
+    setTimes(vysp.plc(), 3, 255);
+    const PointId speed = vysp.point("V2000");
+    auto memory = open(vysp.points, vysp.plc());
+    ASSERT_TRUE(memory);
+
+    peer().refuse("hr", true);
+    ModbusPlcMemory::Answer answer = memory->readFromPlc(speed);
+    EXPECT_EQ(answer.raw, std::nullopt);
+    EXPECT_EQ(answer.fault, "Illegal data address");
+    EXPECT_EQ(memory->fault(), "Illegal data address");
+
+    peer().stopServer();
+    answer = memory->readFromPlc(speed);
+    EXPECT_EQ(answer.raw, std::nullopt);
+    EXPECT_EQ(answer.fault, "PLC not responding");
+}
+
+TEST_F(RealPlcMemory, AWaitForAPollOrTheWritesEndsWithThemDone) {
+    Example vysp = example("vysp-tavlin.kvx");
+    setTimes(vysp.plc(), 3, 1);
+    const PointId speed = vysp.point("V2000");
+    const PointId length = vysp.point("V2002");
+    peer().set("hr", 1024, {7});
+    auto memory = open(vysp.points, vysp.plc());
+    ASSERT_TRUE(memory);
+    memory->setWanted({speed});
+    ASSERT_TRUE(holds(*memory, speed, 7));
+
+    // No second look needed: the poll waited for began after the change.
+    peer().set("hr", 1024, {8});
+    memory->awaitPoll();
+    EXPECT_EQ(memory->read(speed), 8U);
+    memory->write(length, 0x00020001);
+    memory->awaitWrites();
+    EXPECT_EQ(peer().get("hr", 1026, 2), (std::vector<int>{1, 2}));
+
+    peer().stopServer();
+    memory->awaitPoll();
+    EXPECT_EQ(memory->fault(), "PLC not responding");
+}
+
+struct WordWrite {
+    bool wholeWord;  // setWord, else the panel's write
+    int held;        // what the PLC holds after it
+};
+
+TEST_F(RealPlcMemory, TheScriptsWordReplacesTheButtonWordThePanelsBitsGoInto) {
+    Example water = example("vyquad-korvo.kvx");
+    setTimes(water.plc(), 5, 255);
+    const PointId buttons = water.point("Buttons");
+    const WordWrite writes[] = {{false, 0x8001}, {true, 0x0001}};
+    for (const WordWrite& w : writes) {
+        SCOPED_TRACE(w.wholeWord);
+        peer().set("hr", 2, {0x8000});
+        auto memory = open(water.points, water.plc());
+        ASSERT_TRUE(memory);
+        if (w.wholeWord) {
+            memory->setWord(buttons, 0x0001);
+        } else {
+            memory->write(buttons, 0x0001);
+        }
+        EXPECT_EQ(memory->readFromPlc(buttons).raw, static_cast<std::uint32_t>(w.held));
+    }
+}
+
+struct TakesWrites {
+    const char* project;  // whose plug-in encodes the address
+    const char* plugin;
+    const char* address;
+    bool takes;
+};
+
+TEST_F(RealPlcMemory, OnlyRegistersAndCoilsTakeWrites) {
+    const TakesWrites cases[] = {
+        {"vysp-tavlin.kvx", "Tavlin", "V2000", true},    // holding register
+        {"vysp-tavlin.kvx", "Tavlin", "V1", false},      // input register
+        {"vysp-tavlin.kvx", "Tavlin", "V40001", false},  // discrete inputs
+        {"vyquad-korvo.kvx", "Korvo", "0-C12", true},    // holding register
+        {"vyquad-korvo.kvx", "Korvo", "0-O5", true},     // coil
+        {"vyquad-korvo.kvx", "Korvo", "0-I7", false},    // discrete input
+    };
+    for (const TakesWrites& c : cases) {
+        SCOPED_TRACE(c.address);
+        Example project = example(c.project);
+        auto memory = open({test::pointEncodedBy(c.plugin, c.address)}, project.plc());
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(memory->takesWrites(0), c.takes);
+    }
 }
 
 TEST_F(RealPlcMemory, StoppingDoesNotWaitOutTheTimeOut) {

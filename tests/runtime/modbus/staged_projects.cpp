@@ -7,6 +7,7 @@
 #include "common/install_paths.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "runtime/run_program.h"
 
 namespace kalvo::test {
 namespace {
@@ -34,6 +35,12 @@ std::shared_ptr<TVyProject> StagedProjects::open(const std::string& name) {
         return nullptr;
     }
     return document.project();
+}
+
+std::shared_ptr<const RunProgram> StagedProjects::program(const TVyProject& project) {
+    RunProgram::Made made = RunProgram::make(project, std::nullopt, ui_);
+    if (!made.program) ADD_FAILURE() << made.error;
+    return made.program;
 }
 
 PointId pointNamed(const std::vector<PlcPoint>& points, const std::string& name) {

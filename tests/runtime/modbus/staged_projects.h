@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/scripted_interaction.h"
-#include "panel_points.h"
 #include "plchost/driver_discovery.h"
 #include "plchost/model_plc_services.h"
 #include "plchost/plugin_message_router.h"
@@ -13,7 +12,7 @@
 #include "tagmap/korvo_tag_map_services.h"
 
 namespace kalvo {
-class TVyPanel;
+class RunProgram;
 class TVyProject;
 }  // namespace kalvo
 
@@ -27,6 +26,9 @@ class StagedProjects {
 
     // <stage>/examples/<name>; null (and a test failure) when it would not open.
     std::shared_ptr<TVyProject> open(const std::string& name);
+    // What a test run of the project's selected panel runs, with its point
+    // table; null (and a test failure) when it would not start.
+    std::shared_ptr<const RunProgram> program(const TVyProject& project);
 
   private:
     ScriptedInteraction ui_;
