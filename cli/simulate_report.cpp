@@ -42,7 +42,7 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
-std::vector<std::string> panelReport(const PanelRuntime& panel, const PlcMemory& memory) {
+std::vector<std::string> panelLines(const PanelRuntime& panel) {
     const RunProgram& program = panel.program();
     const PanelView& view = panel.view();
     std::vector<std::string> lines{texts::kShowDisplay};
@@ -74,8 +74,12 @@ std::vector<std::string> panelReport(const PanelRuntime& panel, const PlcMemory&
         lines.push_back(std::string(texts::kShowLamps) + " " + joined(lamps, "  "));
     }
     lines.push_back(fillInOrder(texts::kShowBeeps, {std::to_string(panel.beeps())}));
+    return lines;
+}
 
-    lines.push_back(texts::kShowPlc);
+std::vector<std::string> plcLines(const PanelRuntime& panel, const PlcMemory& memory) {
+    const RunProgram& program = panel.program();
+    std::vector<std::string> lines{texts::kShowPlc};
     const auto& points = program.points();
     if (points.empty()) {
         lines.push_back(texts::kShowNoPoints);
@@ -99,6 +103,12 @@ std::vector<std::string> panelReport(const PanelRuntime& panel, const PlcMemory&
         rows.push_back(std::move(row));
     }
     appendTable(lines, rows);
+    return lines;
+}
+
+std::vector<std::string> panelReport(const PanelRuntime& panel, const PlcMemory& memory) {
+    std::vector<std::string> lines = panelLines(panel);
+    for (std::string& line : plcLines(panel, memory)) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -77,6 +77,9 @@ inline constexpr const char* kRealPlc = "PLC on %s";
 inline constexpr const char* kInteractiveKeys =
     "Keys: Up/Down arrows, Enter, Esc or Backspace = BACK, F1..F5%s;  : command  q quit";
 inline constexpr const char* kInteractiveKeypad = ", 0..9 . Delete = CLR";
+// Stands in for the PLC table's last visible row when the table is taller
+// than the terminal.
+inline constexpr const char* kInteractiveTableRows = "  rows %s-%s of %s; PgUp/PgDn scroll";
 inline constexpr const char* kInteractivePrompt = "command: ";
 inline constexpr const char* kNoTerminal =
     "kalvoctl simulate: the terminal cannot be drawn on (TERM=%s); give a script instead";

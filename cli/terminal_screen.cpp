@@ -31,6 +31,8 @@ TerminalScreen::~TerminalScreen() {
     delscreen(static_cast<SCREEN*>(screen_));
 }
 
+int TerminalScreen::rows() const { return LINES; }
+
 void TerminalScreen::draw(const std::vector<std::string>& lines) {
     erase();
     for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
@@ -65,6 +67,12 @@ TerminalScreen::Input TerminalScreen::readKey(int timeoutMs) {
         break;
     case KEY_DC:
         input.kind = Input::Kind::Delete;
+        break;
+    case KEY_PPAGE:
+        input.kind = Input::Kind::PageUp;
+        break;
+    case KEY_NPAGE:
+        input.kind = Input::Kind::PageDown;
         break;
     default:
         if (key >= KEY_F(1) && key <= KEY_F(12)) {

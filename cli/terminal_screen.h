@@ -14,7 +14,7 @@ namespace kalvo::cli {
 class TerminalScreen {
   public:
     struct Input {
-        enum class Kind { None, Up, Down, Enter, Back, Delete, Function, Character };
+        enum class Kind { None, Up, Down, Enter, Back, Delete, PageUp, PageDown, Function, Character };
         Kind kind = Kind::None;
         int function = 0;    // 1..12 for Function
         char character = 0;  // for Character
@@ -28,6 +28,8 @@ class TerminalScreen {
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
+    // How many lines the screen shows.
+    int rows() const;
     // Clears and draws `lines` (UTF-8), cut to the screen.
     void draw(const std::vector<std::string>& lines);
     // The next key, or Kind::None when none came within `timeoutMs`.

@@ -22,5 +22,17 @@ TEST(SimulateTerminal, KeysAndCommandsReachThePanelAndItsDisplayIsDrawn) {
     EXPECT_EQ(screen.finish(), 0);
 }
 
+TEST(SimulateTerminal, OnASmallTerminalThePlcTableScrollsWithPageKeys) {
+    TerminalSession screen(24);
+    ASSERT_TRUE(screen.start(staged({"simulate", kStage + "/examples/vyquad-korvo.kvx"})));
+    EXPECT_TRUE(screen.waitFor("rows 1-"));
+    const std::string first = screen.screen();
+    EXPECT_EQ(first.find("Line_4"), std::string::npos) << first;
+    screen.type("\x1b[6~");  // PgDn
+    EXPECT_TRUE(screen.waitFor("Line_4"));
+    screen.type("q");
+    EXPECT_EQ(screen.finish(), 0);
+}
+
 }  // namespace
 }  // namespace kalvo::test

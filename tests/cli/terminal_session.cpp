@@ -19,7 +19,7 @@ constexpr int kTmuxWaitMs = 10000;
 
 }  // namespace
 
-TerminalSession::TerminalSession() : socket_(folder_.filePath("tmux")) {}
+TerminalSession::TerminalSession(int rows) : socket_(folder_.filePath("tmux")), rows_(rows) {}
 
 TerminalSession::~TerminalSession() {
     if (started_) tmux({"kill-server"});
@@ -42,7 +42,7 @@ std::string TerminalSession::tmux(const QStringList& arguments) {
 
 bool TerminalSession::start(const std::vector<std::string>& args) {
     // The pane stays once kalvoctl has ended, so its exit status can be read.
-    QStringList command{"new-session", "-d", "-s", kSession, "-x", "120", "-y", "60",
+    QStringList command{"new-session", "-d", "-s", kSession, "-x", "120", "-y", QString::number(rows_),
                         QString::fromStdString(kStage + "/kalvoctl")};
     for (const std::string& arg : args) command << QString::fromStdString(arg);
     command << ";" << "set-option" << "-t" << kSession << "remain-on-exit" << "on";

@@ -9,11 +9,11 @@
 namespace kalvo::test {
 
 // The staged kalvoctl on a terminal of its own, as a user runs it: a tmux
-// session (a private server, 120 x 60 characters), whose screen is read as
-// tmux shows it, with keys typed into it.
+// session (a private server, 120 characters wide, 60 rows unless told),
+// whose screen is read as tmux shows it, with keys typed into it.
 class TerminalSession {
   public:
-    TerminalSession();
+    explicit TerminalSession(int rows = 60);
     // Ends the session and its tmux server.
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
@@ -37,6 +37,7 @@ class TerminalSession {
 
     QTemporaryDir folder_;
     QString socket_;
+    int rows_;
     bool started_ = false;
 };
 

@@ -271,6 +271,9 @@ TEST_F(RealPlcMemory, AStoppedServerIsNotRespondingAndARestartedOneRecovers) {
     // The last values stay while the PLC is away; a write meets no one.
     EXPECT_EQ(memory->read(speed), 100U);
     memory->write(speed, 5);
+    // Gone over the line before the PLC is back, or it would land after the
+    // restart and overwrite what the server is given next.
+    memory->awaitWrites();
 
     peer().startServer();
     peer().set("hr", 1024, {200});
