@@ -31,6 +31,10 @@ class LocalTreeModel : public QAbstractItemModel {
     // After an entry's text changed.
     void refresh(int flat);
 
+    // Around MessageLists::restore: the views let go of every row.
+    void aboutToRestore() { beginResetModel(); }
+    void restored() { endResetModel(); }
+
   private:
     MessageLists& lists_;
     QIcon folderIcon_;

@@ -28,6 +28,10 @@ class PlcListModel : public QAbstractListModel {
     // After a number or a text changed.
     void refresh();
 
+    // Around MessageLists::restore: the views let go of every row.
+    void aboutToRestore() { beginResetModel(); }
+    void restored() { endResetModel(); }
+
   private:
     MessageLists& lists_;
 };

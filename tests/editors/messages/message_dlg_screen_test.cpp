@@ -198,9 +198,10 @@ TEST_P(Screens, EveryCommandWorksFromTheKeyboard) {
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && action->isEnabled()) enabled << action->text();
     }
-    // The new folder at depth 1 is selected; the clipboard holds no message.
+    // The new folder at depth 1 is selected; the clipboard holds no message;
+    // the last command can be taken back.
     EXPECT_EQ(enabled, (QStringList{"I&nsert Folder", "New &Folder", "Insert M&essage",
-                                    "New &Message", "&Delete"}));
+                                    "New &Message", "&Delete", "&Undo Add PLC Message"}));
     grabScreen(menu, QStringLiteral("message_edit_tree_menu"));
     QTest::keyClick(menu, Qt::Key_F);  // New Folder
     EXPECT_EQ(dialog().lists().localCount(), 7);
