@@ -15,6 +15,7 @@
 #include "editors/annunciator/annunciator_texts.h"
 #include "editors/widgets/help_button.h"
 #include "model/panel.h"
+#include "model/project_place.h"
 #include "plcapi/plcapi.h"
 
 namespace kalvo::editors {
@@ -105,8 +106,10 @@ void CAnnunciatorDlg::accept() {
     QDialog::accept();
 }
 
-bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent) {
+bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent,
+                         const ProjectPlace* place) {
     CAnnunciatorDlg dialog(project, panel, parent);
+    if (place) dialog.wordField().focus();
     return dialog.exec() == QDialog::Accepted;
 }
 
