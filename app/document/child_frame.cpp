@@ -40,7 +40,7 @@ void CChildFrame::updateTitle() {
     setWindowModified(document_.isModified());
 }
 
-void CChildFrame::documentModified() { document_.markModified(); }
+void CChildFrame::documentModified() { updateTitle(); }
 
 void CChildFrame::writeToPanel() { commands_.writeToPanel(document_); }
 

@@ -2,10 +2,12 @@
 
 #include "app/app_services.h"
 #include "app/app_texts.h"
+#include "app/document/project_step.h"
 #include "app/interaction/program_text.h"
 #include "app/startup/recent_files.h"
 #include "app/startup/working_folder.h"
 #include "common/user_interaction.h"
+#include "model/project.h"
 
 namespace kalvo::app {
 namespace {
@@ -15,22 +17,41 @@ std::string fileNamePart(const std::string& path) {
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// Each step holds two snapshots of the project; a long session keeps the
+// most recent ones.
+constexpr int kUndoLimit = 100;
+
 }  // namespace
 
 CKalvoDoc::CKalvoDoc(AppServices& services, QObject* parent)
-    : QObject(parent), services_(services), document_(services.ui, &services.plc, &services.tagMaps) {}
+    : QObject(parent), services_(services), document_(services.ui, &services.plc, &services.tagMaps) {
+    undo_.setUndoLimit(kUndoLimit);
+    document_.setHistory(this);
+    connect(&undo_, &QUndoStack::indexChanged, this, &CKalvoDoc::updateModified);
+}
 
-CKalvoDoc::~CKalvoDoc() = default;
+CKalvoDoc::~CKalvoDoc() {
+    document_.setHistory(nullptr);
+    // The stack empties itself as it goes; nobody is to hear of that.
+    undo_.disconnect(this);
+}
 
 QString CKalvoDoc::title() const { return programText(fileNamePart(pathName_)); }
 
-void CKalvoDoc::markModified() {
-    document_.setModified(true);
-    emit modifiedChanged(true);
+void CKalvoDoc::updateModified() {
+    const bool modified = !undo_.isClean();
+    document_.setModified(modified);
+    emit modifiedChanged(modified);
+}
+
+void CKalvoDoc::recordStep(const std::string& name, std::unique_ptr<TVyProject> before) {
+    undo_.push(new ProjectStep(programText(name), document_, std::move(before),
+                               document_.project()->snapshot(), [this] { emit projectReplaced(); }));
 }
 
 bool CKalvoDoc::open(const std::string& path) {
     if (!document_.open(path)) return false;
+    undo_.clear();
     pathName_ = path;
     services_.recentFiles.add(path);
     emit titleChanged();
@@ -71,7 +92,8 @@ bool CKalvoDoc::saveTo(const std::string& path) {
     const bool saved = document_.save(path);
     if (saved) {
         services_.recentFiles.add(path);
-        emit modifiedChanged(false);
+        undo_.setClean();
+        updateModified();
     }
     return saved;
 }
@@ -98,9 +120,11 @@ bool CKalvoDoc::saveModified() {
 bool CKalvoDoc::exportConfiguration() { return document_.exportConfiguration(); }
 
 void CKalvoDoc::replaceProject(std::shared_ptr<TVyProject> project) {
-    document_.setProject(std::move(project));
+    document_.change(app_texts::kStepReadFromPanel, [&] {
+        document_.setProject(std::move(project));
+        return true;
+    });
     emit projectReplaced();
-    markModified();
 }
 
 }  // namespace kalvo::app

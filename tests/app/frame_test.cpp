@@ -103,7 +103,9 @@ TEST_F(FrameTest, CreateProjectWritesTheFileAtOnceAndOpensItsWindowMaximised) {
     EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
     EXPECT_EQ(welcomeWindows(frame), 0);
     EXPECT_EQ(menuTitles(frame),
-              (QStringList{"&File", "&Panel", "V&iew", "P&ort", "&Window", "&Help"}));
+              (QStringList{"&File", "&Edit", "&Panel", "V&iew", "P&ort", "&Window", "&Help"}));
+    EXPECT_EQ(entryTexts(menuTitled(frame, "&Edit")),
+              (QStringList{"&Undo", "&Redo", "&Find in Project..."}));
     EXPECT_EQ(entryTexts(menuTitled(frame, "&Panel")),
               (QStringList{"&Write to Panel", "Rea&d from Panel", "&Verify", "&Clear Memory",
                            "&Information", "&Upgrade Firmware"}));
@@ -160,7 +162,7 @@ TEST_F(FrameTest, ClosingAModifiedProjectAsksAndCancelKeepsIt) {
     const auto app = startWithProject("plant.kvx");
     CMainFrame& frame = *(*app)->mainFrame();
     CChildFrame* child = frame.projectWindows().front();
-    child->documentModified();
+    changeProject(*child);
     EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
     EXPECT_TRUE(frame.isWindowModified());
 
@@ -180,7 +182,7 @@ TEST_F(FrameTest, ClosingAModifiedProjectAsksAndCancelKeepsIt) {
 TEST_F(FrameTest, ExitWithAModifiedProjectCancelledKeepsTheProgramRunning) {
     const auto app = startWithProject("plant.kvx");
     CMainFrame& frame = *(*app)->mainFrame();
-    frame.projectWindows().front()->documentModified();
+    changeProject(*frame.projectWindows().front());
     ui_.queueAnswer(MessageAnswer::Cancel);
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
@@ -269,7 +271,7 @@ TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
     EXPECT_EQ(&frame.projectWindows()[0]->document(), &frame.projectWindows()[1]->document());
 
     // Closing one of two windows asks nothing even when modified.
-    frame.projectWindows()[0]->documentModified();
+    changeProject(*frame.projectWindows()[0]);
     frame.projectWindows()[0]->close();
     ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
