@@ -30,6 +30,10 @@ CChildFrame::CChildFrame(CKalvoDoc& document, PanelCommands& commands,
     connect(&document_, &CKalvoDoc::projectReplaced, this, [this] {
         if (view_) view_->refreshFromProject();
     });
+    // A change made in any window of the project, and Undo and Redo.
+    connect(&document_, &CKalvoDoc::projectChanged, this, [this] {
+        if (view_) view_->showProjectAgain();
+    });
     updateTitle();
 }
 

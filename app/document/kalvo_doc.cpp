@@ -17,9 +17,9 @@ std::string fileNamePart(const std::string& path) {
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// Each step holds two snapshots of the project; a long session keeps the
-// most recent ones.
-constexpr int kUndoLimit = 100;
+// Each step keeps a snapshot of the project (about 0.9 MB for the largest
+// project the program allows): a long session keeps the most recent ones.
+constexpr int kUndoLimit = 50;
 
 }  // namespace
 
@@ -45,8 +45,19 @@ void CKalvoDoc::updateModified() {
 }
 
 void CKalvoDoc::recordStep(const std::string& name, std::unique_ptr<TVyProject> before) {
-    undo_.push(new ProjectStep(programText(name), document_, std::move(before),
-                               document_.project()->snapshot(), [this] { emit projectReplaced(); }));
+    ProjectStep::State from{std::move(before), 0};
+    from.selectedPort = from.project->portTable().selectedPort();
+    // Nothing but a step changes the project, so the one done last left it
+    // as this one found it (but for the port the screen showed): the two
+    // share that snapshot.
+    if (const auto* last = dynamic_cast<const ProjectStep*>(undo_.command(undo_.index() - 1))) {
+        from.project = last->after().project;
+    }
+    const TVyProject& project = *document_.project();
+    ProjectStep::State to{project.snapshot(), project.portTable().selectedPort()};
+    undo_.push(new ProjectStep(programText(name), document_, std::move(from), std::move(to),
+                               [this] { emit projectChanged(); }));
+    emit projectChanged();
 }
 
 bool CKalvoDoc::open(const std::string& path) {

@@ -56,8 +56,10 @@ class CKalvoDoc : public QObject, private ProjectHistory {
   signals:
     void modifiedChanged(bool modified);
     void titleChanged();
-    // The project was replaced, or Undo or Redo put another state of it in
+    // A step changed the project, or Undo or Redo put another state of it in
     // place: every window shows it again.
+    void projectChanged();
+    // Read from Panel put another project in place.
     void projectReplaced();
 
   private:

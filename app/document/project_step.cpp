@@ -5,9 +5,8 @@
 
 namespace kalvo::app {
 
-ProjectStep::ProjectStep(const QString& name, ProjectDocument& document,
-                         std::unique_ptr<const TVyProject> before,
-                         std::unique_ptr<const TVyProject> after, std::function<void()> restored)
+ProjectStep::ProjectStep(const QString& name, ProjectDocument& document, State before,
+                         State after, std::function<void()> restored)
     : QUndoCommand(name),
       document_(document),
       before_(std::move(before)),
@@ -17,18 +16,20 @@ ProjectStep::ProjectStep(const QString& name, ProjectDocument& document,
 ProjectStep::~ProjectStep() = default;
 
 void ProjectStep::undo() {
-    put(*before_);
+    put(before_);
     done_ = false;
 }
 
 void ProjectStep::redo() {
     if (done_) return;
-    put(*after_);
+    put(after_);
     done_ = true;
 }
 
-void ProjectStep::put(const TVyProject& state) {
-    document_.project()->restore(state);
+void ProjectStep::put(const State& state) {
+    TVyProject& project = *document_.project();
+    project.restore(*state.project);
+    project.portTable().setSelectedPort(state.selectedPort);
     if (restored_) restored_();
 }
 

@@ -13,13 +13,22 @@ namespace kalvo::app {
 
 // One change of a project on its document's undo stack: the project as it
 // was before the change and as the change left it. Undo and Redo put one of
-// the two in place; `restored` then tells the windows.
+// the two in place; `restored` then tells the windows. Steps in a row share
+// the snapshot between them; the port the screen showed, which the user may
+// pick between two steps without making a step, is kept apart.
 class ProjectStep : public QUndoCommand {
   public:
-    ProjectStep(const QString& name, ProjectDocument& document,
-                std::unique_ptr<const TVyProject> before, std::unique_ptr<const TVyProject> after,
+    // A project as a step holds it: a snapshot and the selected port.
+    struct State {
+        std::shared_ptr<const TVyProject> project;
+        int selectedPort = 1;
+    };
+
+    ProjectStep(const QString& name, ProjectDocument& document, State before, State after,
                 std::function<void()> restored);
     ~ProjectStep() override;
+
+    const State& after() const { return after_; }
 
     void undo() override;
     // The first call comes when the step is pushed, after the change itself
@@ -27,11 +36,11 @@ class ProjectStep : public QUndoCommand {
     void redo() override;
 
   private:
-    void put(const TVyProject& state);
+    void put(const State& state);
 
     ProjectDocument& document_;
-    std::unique_ptr<const TVyProject> before_;
-    std::unique_ptr<const TVyProject> after_;
+    State before_;
+    State after_;
     std::function<void()> restored_;
     bool done_ = true;
 };

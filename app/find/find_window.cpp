@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/document/kalvo_doc.h"
@@ -106,12 +105,11 @@ void FindWindow::setDocument(CKalvoDoc* document) {
     if (document_ == document) return;
     if (document_) {
         document_->disconnect(this);
-        document_->undoStack().disconnect(this);
     }
     document_ = document;
     if (document_) {
         // Every step done or taken back, and a project read from the panel.
-        connect(&document_->undoStack(), &QUndoStack::indexChanged, this, &FindWindow::search);
+        connect(document_, &CKalvoDoc::projectChanged, this, &FindWindow::search);
         connect(document_, &CKalvoDoc::projectReplaced, this, &FindWindow::search);
         connect(document_, &CKalvoDoc::titleChanged, this, &FindWindow::search);
         // Its last window closed: nothing to search any more.

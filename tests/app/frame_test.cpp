@@ -287,10 +287,10 @@ QString choosePlc(QComboBox* list, const char* part) {
 }
 
 // A second window on a project (Window > New Window) shows the project as it
-// is, and the screens do not talk to each other: a window turned back to
-// shows what the other one changed meanwhile. Both changes are between PLCs
-// that cannot convert, so no settings dialog opens.
-TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChangeWhenTurnedTo) {
+// is, and each window shows what the other one changed: the document tells
+// them all of every change. Both changes are between PLCs that cannot
+// convert, so no settings dialog opens.
+TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChange) {
     constexpr const char* kTavlin = "Koyo addressing";
     constexpr const char* kOrvane = "SLC 500";
     const auto app = startWithProject("plant.kvx");
@@ -318,7 +318,7 @@ TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChangeWhenTur
     const QString changedAgain = choosePlc(plcList(second), onTavlin ? kTavlin : kOrvane);
     ASSERT_EQ(projectPlc(), changedAgain);
     EXPECT_EQ(ui_.texts().size(), 1u) << shownTexts(ui_);
-    EXPECT_EQ(plcList(first)->currentText(), chosen);  // not looked at yet
+    EXPECT_EQ(plcList(first)->currentText(), changedAgain);  // not even looked at yet
 
     // Side by side, then F6 to the other window, as from the keyboard.
     frame.actions().windowTile->trigger();

@@ -4,6 +4,7 @@
 // the file was saved at; every window of the project shows the undone state.
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +114,8 @@ struct StepCase {
     std::function<void(UndoTest&, CChildFrame&)> make;
     // A port to click first (a choice of the screen, no step of its own).
     int port = 0;
+    // Writes the project to start from instead (model 0).
+    std::function<void(UndoTest&, const std::string&)> save = {};
 };
 
 const StepCase kSteps[] = {
@@ -195,6 +198,29 @@ const StepCase kSteps[] = {
          test.ui().queueAnswer(MessageAnswer::Yes);
          test.choosePlc(child, "Tavlin");
      }},
+    // The plug-in's own dialog: its first list set to its next entry.
+    {"PLC Communication Settings", panel_model::VyQuad,
+     [](UndoTest&, CChildFrame& child) {
+         whenModalShown<QDialog>([](QDialog& dialog) {
+             auto* list = dialog.findChild<QComboBox*>();
+             ASSERT_NE(list, nullptr);
+             list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+             dialog.findChild<QPushButton*>("okButton")->click();
+         });
+         UndoTest::click(child, "communicationButton");
+     }},
+    // Another map file for a Korvo project: its path is part of the file.
+    {"Tag Map Change", 0,
+     [](UndoTest& test, CChildFrame& child) {
+         const QString copy = QString::fromStdString(test.workPathFor("other.map"));
+         ASSERT_TRUE(QFile::copy(QString::fromStdString(plantMapPath()), copy));
+         test.ui().queueFile(copy.toStdString());
+         auto* change = UndoTest::screen(child).findChild<QPushButton*>("changeTagMapButton");
+         ASSERT_NE(change, nullptr);
+         change->click();
+     },
+     0,
+     [](UndoTest&, const std::string& path) { saveTagNameProject(path, plantMapPath()); }},
     {"Read from Panel", panel_model::VyQuad,
      [](UndoTest&, CChildFrame& child) {
          TestProjects projects(stageDir());
@@ -208,7 +234,9 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepUndoneAndRedoneExactly) {
     for (const StepCase& c : kSteps) {
         SCOPED_TRACE(c.step);
         const std::string path = workPath("step" + std::to_string(++file) + ".kvx");
-        if (c.model == 0) {
+        if (c.save) {
+            c.save(*this, path);
+        } else if (c.model == 0) {
             saveMultiPanelProject(path);
         } else {
             saveTypicalProject(path, c.model, "Orvane");

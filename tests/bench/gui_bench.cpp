@@ -158,7 +158,7 @@ void measureSnapshots(const TVyProject& project) {
         times.push_back(millisecondsSince(start));
     }
     const std::uint64_t heapAfter = heapBytesInUse();
-    print("snapshot of the largest project (one undo step holds two)", summarise(times), "");
+    print("snapshot of the largest project", summarise(times), "");
     if (heapAfter > heapBefore) {
         std::printf("  heap per snapshot: %.2f MB\n",
                     static_cast<double>(heapAfter - heapBefore) / kSnapshots / (1024.0 * 1024.0));
@@ -218,6 +218,23 @@ bool measureSteps(app::CKalvoApp& kalvo, app::CChildFrame& window, ScriptedInter
     print("Undo of that PLC change, the windows updated", summarise(undos), "20 ms");
     print("Redo of that PLC change, the windows updated", summarise(redos), "20 ms");
     undo->trigger();  // Orvane again, for Find
+
+    // What each further step keeps: steps in a row share a snapshot.
+    const std::uint64_t heapBefore = heapBytesInUse();
+    for (int i = 0; i < kSnapshots; ++i) {
+        document.model().change("Beeper", [&document] {
+            TVyPanel& panel = *document.project()->panels().front();
+            panel.setBeeperEnabled(!panel.beeperEnabled());
+            return true;
+        });
+    }
+    const std::uint64_t heapAfter = heapBytesInUse();
+    if (heapAfter > heapBefore) {
+        std::printf("  heap per further step on the stack: %.2f MB (%d steps)\n",
+                    static_cast<double>(heapAfter - heapBefore) / kSnapshots / (1024.0 * 1024.0),
+                    kSnapshots);
+    }
+    for (int i = 0; i < kSnapshots; ++i) undo->trigger();
     return true;
 }
 
