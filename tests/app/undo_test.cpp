@@ -275,6 +275,52 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepUndoneAndRedoneExactly) {
     }
 }
 
+// Steps in a row, with ports picked between them (no step of its own): Undo
+// goes back through each state as it was just before its step, Redo forward
+// through each state as its step left it.
+TEST_F(UndoTest, AChainOfStepsGoesBackAndForthThroughEachState) {
+    saveMultiPanelProject(workPath("multi.kvx"));
+    CChildFrame& child = open(workPath("multi.kvx"));
+    CKalvoView& view = screen(child);
+    const auto chooseModel = [&view](PANEL_TYPE model) {
+        whenModalShown<editors::CBitmapDlg>([model](editors::CBitmapDlg& dialog) {
+            dialog.modelList()->setCurrentRow(model - 1);
+            dialog.accept();
+        });
+        view.selectPanelType();
+    };
+    const struct {
+        int port;
+        std::function<void()> step;
+    } steps[] = {
+        {3, [&] {
+             ui_.queueAnswer(MessageAnswer::Yes);
+             view.deletePanel();
+         }},
+        {1, [&] { chooseModel(panel_model::VyDuoL); }},
+        {5, [&] { chooseModel(panel_model::VyDuoP); }},
+        {1, [&] { chooseModel(panel_model::VyQuad); }},
+    };
+    std::vector<std::string> before, after;
+    for (const auto& s : steps) {
+        view.selectPort(s.port);
+        before.push_back(written(child));
+        s.step();
+        after.push_back(written(child));
+        ASSERT_NE(after.back(), before.back());
+    }
+    ASSERT_EQ(child.document().undoStack().count(), 4);
+    for (int i = 3; i >= 0; --i) {
+        undo()->trigger();
+        EXPECT_EQ(written(child), before[i]) << "undo to before step " << i;
+    }
+    EXPECT_FALSE(child.document().isModified());
+    for (int i = 0; i < 4; ++i) {
+        redo()->trigger();
+        EXPECT_EQ(written(child), after[i]) << "redo of step " << i;
+    }
+}
+
 TEST_F(UndoTest, UndoOfAPlcChangeBringsBackTheAttributeBytesAndEveryAddress) {
     const std::string path = workPath("plant.kvx");
     saveTypicalProject(path, panel_model::VyDuoP, "Orvane");
