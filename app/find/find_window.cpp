@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/document/kalvo_doc.h"
 #include "app/find/find_results_model.h"
@@ -88,7 +89,7 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(summary_);
     layout->addWidget(buttons);
 
-    connect(field_, &QLineEdit::textChanged, this, &FindWindow::search);
+    connect(field_, &QLineEdit::textChanged, this, [this] { search(0); });
     // Enter in the field goes to the places found.
     connect(field_, &QLineEdit::returnPressed, this, [this] {
         if (model_->rowCount() > 0) results_->setFocus(Qt::TabFocusReason);
@@ -96,29 +97,33 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     connect(results_, &QTreeView::activated, this, &FindWindow::openCurrent);
     connect(goTo_, &QPushButton::clicked, this, &FindWindow::openCurrent);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    search();
+    search(0);
 }
 
 FindWindow::~FindWindow() = default;
 
+void FindWindow::searchAgain() {
+    const QModelIndex current = results_->currentIndex();
+    search(current.isValid() ? current.row() : 0);
+}
+
 void FindWindow::setDocument(CKalvoDoc* document) {
     if (document_ == document) return;
-    if (document_) {
-        document_->disconnect(this);
-    }
+    if (document_) document_->disconnect(this);
     document_ = document;
     if (document_) {
-        // Every step done or taken back, and a project read from the panel.
-        connect(document_, &CKalvoDoc::projectChanged, this, &FindWindow::search);
-        connect(document_, &CKalvoDoc::projectReplaced, this, &FindWindow::search);
-        connect(document_, &CKalvoDoc::titleChanged, this, &FindWindow::search);
+        // Every step done or taken back, and a project read from the panel:
+        // the places found again, the highlighted row kept where it can be.
+        connect(document_, &CKalvoDoc::projectChanged, this, &FindWindow::searchAgain);
+        connect(document_, &CKalvoDoc::projectReplaced, this, &FindWindow::searchAgain);
+        connect(document_, &CKalvoDoc::titleChanged, this, &FindWindow::searchAgain);
         // Its last window closed: nothing to search any more.
         connect(document_, &QObject::destroyed, this, [this] {
             document_ = nullptr;
-            search();
+            search(0);
         });
     }
-    search();
+    search(0);
 }
 
 void FindWindow::present() {
@@ -129,7 +134,7 @@ void FindWindow::present() {
     field_->selectAll();
 }
 
-void FindWindow::search() {
+void FindWindow::search(int row) {
     if (!document_) {
         model_->setHits({}, false);
         summary_->setText(latin(texts::kNoProject));
@@ -141,8 +146,8 @@ void FindWindow::search() {
     model_->setHits(searchProject(project, text), project.isMultiPanel());
     const QString title = document_->title();
     const int found = model_->rowCount();
-    // The first place is where Go To and Enter in the list take the user.
-    if (found > 0) results_->setCurrentIndex(model_->index(0, 0));
+    // Where Go To and Enter in the list take the user.
+    if (found > 0) results_->setCurrentIndex(model_->index(std::min(row, found - 1), 0));
     goTo_->setEnabled(found > 0);
     if (text.empty()) {
         summary_->setText(latin(texts::kTypeToFind).arg(title));

@@ -39,7 +39,10 @@ class FindWindow : public QDialog {
     void placeChosen(CKalvoDoc* document, const kalvo::ProjectPlace& place);
 
   private:
-    void search();
+    // The places of the field's text, `row` highlighted (or the last one).
+    void search(int row);
+    // The project changed: the same text, the highlighted row kept.
+    void searchAgain();
     void openCurrent();
 
     QPointer<CKalvoDoc> document_;

@@ -383,6 +383,7 @@ void CMessageDlg::buildUndo() {
     redo_ = commandAction(texts::kRedo, plcView_);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo_->setShortcutContext(Qt::WidgetShortcut);
     plcView_->addAction(redo_);
     for (QAction* action : {undo_, redo_}) treeView_->addAction(action);
     const auto named = [](QAction* action, const char* prefix, const QString& step) {

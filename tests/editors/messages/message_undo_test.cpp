@@ -198,6 +198,15 @@ TEST_F(Undo, ThePopUpMenusNameTheStepsAndTheTextFieldKeepsItsOwnUndo) {
     press(&text, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(plcNumbers(), (std::vector<int>{1}));
     EXPECT_TRUE(dialog().commandSteps().canUndo());
+    // Nor is Redo there.
+    dialog().plcList().setFocus();
+    press(&dialog().plcList(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(plcNumbers(), (std::vector<int>{1, 2}));
+    text.setFocus();
+    press(&text, Qt::Key_Y, Qt::ControlModifier);
+    press(&text, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(plcNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(dialog().commandSteps().canRedo());
 }
 
 TEST_F(Undo, AnEditInProgressIsSettledBeforeAStepIsTakenBack) {
