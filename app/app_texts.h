@@ -29,6 +29,7 @@ inline constexpr char kMenuViewProject[] = "V&iew";
 // "&Panel" owns Alt+P, so the Port menu takes Alt+O.
 inline constexpr char kMenuPort[] = "P&ort";
 inline constexpr char kMenuPanel[] = "&Panel";
+inline constexpr char kMenuEdit[] = "&Edit";
 inline constexpr char kMenuWindow[] = "&Window";
 inline constexpr char kMenuHelp[] = "&Help";
 
@@ -43,6 +44,12 @@ inline constexpr char kFilePrint[] = "&Print...\tCtrl+P";
 inline constexpr char kFilePrintPreview[] = "Print Pre&view";
 inline constexpr char kFilePrintSetup[] = "P&rint Setup...";
 inline constexpr char kFileExit[] = "E&xit";
+
+// Undo and Redo name the step they take back or make again after these
+// ("&Undo Message edit").
+inline constexpr char kEditUndo[] = "&Undo";
+inline constexpr char kEditRedo[] = "&Redo";
+inline constexpr char kEditFind[] = "&Find in Project...\tCtrl+F";
 
 inline constexpr char kViewToolbar[] = "&Toolbar";
 inline constexpr char kViewStatusBar[] = "&Status Bar";
@@ -100,6 +107,14 @@ inline constexpr char kTipClear[] = "Clear the panel's memory";
 inline constexpr char kTipInformation[] = "Show what the connected panel reports about itself";
 inline constexpr char kTipFirmware[] = "Load new firmware into the panel";
 inline constexpr char kTipPort[] = "Use this serial port for the panel";
+inline constexpr char kTipUndo[] = "Take back the last change to the project";
+inline constexpr char kTipRedo[] = "Make the change last taken back again";
+inline constexpr char kTipFind[] = "Find a text, an address or a tag name in the project";
+
+// Steps of the undo stack that the windows make themselves (the main screen
+// names its own).
+inline constexpr char kStepReadFromPanel[] = "Read from Panel";
+inline constexpr char kStepImportMessages[] = "Import Messages";
 inline constexpr char kTipHelpTopics[] = "List the help topics";
 inline constexpr char kTipAbout[] = "Show program information and version";
 

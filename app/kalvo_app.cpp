@@ -117,7 +117,12 @@ bool CKalvoApp::initInstance() {
 }
 
 void CKalvoApp::mainWindowStartup() {
-    mainFrame_->restorePlacement(WindowPlacement::load(UserSettings()));
+    const WindowPlacement placement = WindowPlacement::load(UserSettings());
+    if (placement.stored()) {
+        mainFrame_->restorePlacement(placement);
+    } else {
+        mainFrame_->showFirstTime(largestProjectScreen(*services_));
+    }
     mainFrame_->showWelcome();
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <memory>
+#include <optional>
+
+#include "model/panel_catalog.h"
+#include "model/project_place.h"
 
 class QWidget;
 
@@ -29,6 +34,12 @@ struct EditorContext {
     int selectedPort = 1;
     UserInteraction& ui;
     QWidget* parent = nullptr;
+    // Where the editor opens, when it is asked to show one place (Find in
+    // Project): that message selected, that field focused.
+    std::optional<ProjectPlace> place = std::nullopt;
+    // Set by an editor that hands over to another one when it closes (a
+    // double-click on a message's row of the address database view).
+    std::optional<ProjectPlace> openNext = std::nullopt;
 };
 
 // The main screen and the editors meet here only, so either side can be built
@@ -43,6 +54,32 @@ class EditorFactory {
     // result back into the project before this returns. True when the project
     // changed (the main screen then marks the document modified).
     virtual bool run(EditorKind kind, EditorContext& context) = 0;
+    // The editor's window title, which also names the step Undo takes back.
+    virtual QString title(EditorKind kind) const = 0;
 };
+
+// The editor that shows `place` on a panel of `model`.
+inline EditorKind editorFor(const ProjectPlace& place, PANEL_TYPE model) {
+    using Field = ProjectPlace::Field;
+    const bool setPoint = model == panel_model::VySP;
+    switch (place.field) {
+        case Field::MessageText:
+        case Field::Item1:
+        case Field::Item1DecimalPoint:
+        case Field::Item2:
+        case Field::Item3:
+            return setPoint ? EditorKind::SetPoints : EditorKind::Messages;
+        case Field::LineRegister:
+            return setPoint ? EditorKind::SetPoints : EditorKind::SystemAddresses;
+        case Field::PlcPasswordRegister:
+            return EditorKind::SystemAddresses;
+        case Field::LedWord:
+        case Field::ButtonWord:
+            return EditorKind::ButtonsLeds;
+        case Field::AnnunciatorWord:
+            return EditorKind::Annunciator;
+    }
+    return EditorKind::Messages;
+}
 
 }  // namespace kalvo::editors

@@ -22,6 +22,22 @@ inline std::size_t count(std::string_view text, char marker) {
     for (char c : text) n += c == marker ? 1 : 0;
     return n;
 }
+// What stands for a byte where a text is shown: a data item's digit, "."
+// for the decimal point, any other byte itself.
+inline char shownAs(char byte) {
+    switch (byte) {
+        case DataItem1:
+            return '1';
+        case DataItem2:
+            return '2';
+        case DataItem3:
+            return '3';
+        case DecimalPoint:
+            return '.';
+        default:
+            return byte;
+    }
+}
 }  // namespace marker
 
 // Most digit positions one data item may have.

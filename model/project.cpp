@@ -12,22 +12,44 @@ TVyProject::~TVyProject() {
     plugin_.reset();
 }
 
-std::unique_ptr<TVyProject> TVyProject::copy() const {
-    auto result = std::make_unique<TVyProject>(services_);
-    result->systemKind_ = systemKind_;
-    result->portTable_ = portTable_;
-    result->plc_ = plc_;
-    result->fileName_ = fileName_;
-    for (const auto& panel : panels_) {
-        auto& copied = result->addPanel(panel->model());
+void TVyProject::assignContent(const TVyProject& source) {
+    systemKind_ = source.systemKind_;
+    portTable_ = source.portTable_;
+    plc_ = source.plc_;
+    panels_.clear();
+    panels_.reserve(source.panels_.size());
+    for (const auto& panel : source.panels_) {
+        auto& copied = addPanel(panel->model());
         copied = *panel;
     }
-    result->reloadPlugin();
-    result->tagNameMode_ = tagNameMode_;
-    if (tagNameMode_) result->tagMaps_ = tagMaps_;
+    tagNameMode_ = source.tagNameMode_;
     // Without its path a copy handed back by an editor would lose the map file.
-    result->tagMapPath_ = tagMapPath_;
+    tagMapPath_ = source.tagMapPath_;
+}
+
+std::unique_ptr<TVyProject> TVyProject::copy() const {
+    auto result = std::make_unique<TVyProject>(services_);
+    result->fileName_ = fileName_;
+    result->assignContent(*this);
+    result->reloadPlugin();
+    if (tagNameMode_) result->tagMaps_ = tagMaps_;
     return result;
+}
+
+std::unique_ptr<TVyProject> TVyProject::snapshot() const {
+    auto result = std::make_unique<TVyProject>(services_);
+    result->fileName_ = fileName_;
+    result->assignContent(*this);
+    result->tagMaps_ = tagMaps_;
+    return result;
+}
+
+void TVyProject::restore(const TVyProject& snapshot) {
+    const bool samePlugin = plc_.path == snapshot.plc_.path;
+    assignContent(snapshot);
+    tagMaps_ = snapshot.tagMaps_;
+    // Loaded again on first use, as after opening a file.
+    if (!samePlugin) releasePlugin();
 }
 
 PlcPlugin* TVyProject::plugin() {

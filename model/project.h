@@ -31,6 +31,15 @@ class TVyProject {
 
     // A deep copy that loads its own plug-in (editors work on one).
     std::unique_ptr<TVyProject> copy() const;
+    // A deep copy of everything a user can change, its plug-in not loaded:
+    // one step of a document's history. The tag maps come along in any
+    // mode, so an undone PLC change also brings back the maps a later change
+    // to Korvo would find.
+    std::unique_ptr<TVyProject> snapshot() const;
+    // Takes `snapshot`'s content in place of this project's own. The file
+    // name stays (it follows the document's file, not an edit), and so does
+    // the loaded plug-in while the PLC's path is the same.
+    void restore(const TVyProject& snapshot);
 
     bool isChanged() const { return changed_; }
     void setChanged(bool changed) { changed_ = changed; }
@@ -85,6 +94,9 @@ class TVyProject {
     bool equals(const TVyProject& other) const;
 
   private:
+    // Panels, port table, PLC choice, tag-name mode and map path.
+    void assignContent(const TVyProject& source);
+
     bool changed_ = false;
     bool tagNameMode_ = false;
     std::int32_t systemKind_ = kSinglePanel;

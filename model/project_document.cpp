@@ -5,6 +5,7 @@
 #include "model/model_texts.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "model/project_history.h"
 #include "model/tag_map_services.h"
 #include "model/text_format.h"
 
@@ -31,6 +32,16 @@ ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::setProject(std::shared_ptr<TVyProject> project) {
     project_ = std::move(project);
+}
+
+bool ProjectDocument::change(const std::string& stepName, const std::function<bool()>& edit) {
+    // The snapshot is taken before anything is asked: the edit may replace
+    // the project as a whole (Read from Panel).
+    std::unique_ptr<TVyProject> before = history_ ? project_->snapshot() : nullptr;
+    if (!edit()) return false;
+    modified_ = true;
+    if (history_) history_->recordStep(stepName, std::move(before));
+    return true;
 }
 
 bool ProjectDocument::open(const std::string& path) {

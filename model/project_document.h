@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@ namespace kalvo {
 
 class PlcPlugin;
 class PlcServices;
+class ProjectHistory;
 class TagMapServices;
 class TVyProject;
 class UserInteraction;
@@ -31,6 +33,14 @@ class ProjectDocument {
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
     const std::string& pathName() const { return pathName_; }
+
+    // Every change a user makes to the project goes through here: `edit`
+    // makes it (asking whatever it must ask) and answers whether the project
+    // changed. A change marks the document modified and, with a history,
+    // becomes one step named `stepName` (what Undo and Redo call it).
+    bool change(const std::string& stepName, const std::function<bool()>& edit);
+    // Null (the default) records nothing. Not owned.
+    void setHistory(ProjectHistory* history) { history_ = history; }
 
     // Reads the file, runs the tag-map check in tag-name mode, loads the
     // project's plug-in and revalidates every address with it. On failure
@@ -55,6 +65,7 @@ class ProjectDocument {
     UserInteraction& ui_;
     PlcServices* plc_;
     TagMapServices* tagMaps_;
+    ProjectHistory* history_ = nullptr;
     std::shared_ptr<TVyProject> project_;
     bool newProject_ = true;
     bool modified_ = false;

@@ -62,23 +62,33 @@ std::string passwordUse(const TVyReadWriteTag& item) {
 
 void addMessageRows(const TVyProject& project, const TVyPanel& panel, AddressListing& listing) {
     const bool keypad = panel.model() == panel_model::VyDuoP;
-    for (const TVyMessage& message : panel.messages()) {
+    using Field = ProjectPlace::Field;
+    const auto& messages = panel.messages();
+    for (int index = 0; index < static_cast<int>(messages.size()); ++index) {
+        const TVyMessage& message = messages[static_cast<std::size_t>(index)];
         const std::string usedIn =
             message.isPlcMessage() ? std::to_string(message.number()) : texts::kLocalEntry;
-        auto add = [&](bool present, const TVyTag& tag, const char* function,
+        auto add = [&](bool present, const TVyTag& tag, Field field, const char* function,
                        const std::string& password) {
             if (!present || !tag.hasAddress()) return;
             listing.rows.push_back({std::to_string(listing.rows.size() + 1),
                                     shownAddress(project, tag), usedIn, function, tag.accessText(),
                                     keypad ? password : ""});
+            ProjectPlace place;
+            place.port = panel.port();
+            place.field = field;
+            place.messageIndex = index;
+            listing.rowPlaces.push_back(place);
         };
         const TVyReadWriteTag& item1 = message.dataItem1();
-        add(message.dataItem1Present(), item1, texts::kFunctionData1, passwordUse(item1));
+        add(message.dataItem1Present(), item1, Field::Item1, texts::kFunctionData1,
+            passwordUse(item1));
         add(message.dataItem1Present() && item1.options().plcControlledDecimalPoint,
-            item1.decimalPointAddress(), texts::kFunctionDecimalPoint, texts::kPasswordNone);
-        add(message.dataItem2Present(), message.dataItem2(), texts::kFunctionData2,
+            item1.decimalPointAddress(), Field::Item1DecimalPoint, texts::kFunctionDecimalPoint,
             texts::kPasswordNone);
-        add(message.dataItem3Present(), message.dataItem3(), texts::kFunctionData3,
+        add(message.dataItem2Present(), message.dataItem2(), Field::Item2, texts::kFunctionData2,
+            texts::kPasswordNone);
+        add(message.dataItem3Present(), message.dataItem3(), Field::Item3, texts::kFunctionData3,
             texts::kPasswordNone);
     }
 }

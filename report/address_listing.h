@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/project_place.h"
+
 namespace kalvo {
 class TVyPanel;
 class TVyProject;
@@ -31,6 +33,8 @@ struct AddressListing {
     // "ITEM No.", "Address", "Used in Message #", "Function", "Access Type",
     // "Password" for every address a message holds.
     std::vector<AddressRow> rows;
+    // Where each row's address stands in the panel.
+    std::vector<ProjectPlace> rowPlaces;
 };
 
 AddressListing addressListing(const TVyProject& project, const TVyPanel& panel);

@@ -30,6 +30,10 @@ CChildFrame::CChildFrame(CKalvoDoc& document, PanelCommands& commands,
     connect(&document_, &CKalvoDoc::projectReplaced, this, [this] {
         if (view_) view_->refreshFromProject();
     });
+    // A change made in any window of the project, and Undo and Redo.
+    connect(&document_, &CKalvoDoc::projectChanged, this, [this] {
+        if (view_) view_->showProjectAgain();
+    });
     updateTitle();
 }
 
@@ -40,7 +44,7 @@ void CChildFrame::updateTitle() {
     setWindowModified(document_.isModified());
 }
 
-void CChildFrame::documentModified() { document_.markModified(); }
+void CChildFrame::documentModified() { updateTitle(); }
 
 void CChildFrame::writeToPanel() { commands_.writeToPanel(document_); }
 

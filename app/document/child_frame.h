@@ -31,7 +31,8 @@ class CChildFrame : public QMdiSubWindow, public editors::MainScreenHost {
     // it to put the save question when the document's last window closes.
     void setCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
 
-    // MainScreenHost.
+    // MainScreenHost. The document has recorded the screen's change and
+    // said so; nothing is left to do here but the caption.
     void documentModified() override;
     void writeToPanel() override;
     void readFromPanel() override;

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_texts.h"
+#include "app/document/project_step.h"
 #include "app/interaction/program_text.h"
 #include "app/startup/recent_files.h"
 #include "app/startup/working_folder.h"
@@ -17,22 +18,52 @@ std::string fileNamePart(const std::string& path) {
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+// Each step keeps a snapshot of the project (about 0.9 MB for the largest
+// project the program allows): a long session keeps the most recent ones.
+constexpr int kUndoLimit = 50;
+
 }  // namespace
 
 CKalvoDoc::CKalvoDoc(AppServices& services, QObject* parent)
-    : QObject(parent), services_(services), document_(services.ui, &services.plc, &services.tagMaps) {}
+    : QObject(parent), services_(services), document_(services.ui, &services.plc, &services.tagMaps) {
+    undo_.setUndoLimit(kUndoLimit);
+    document_.setHistory(this);
+    connect(&undo_, &QUndoStack::indexChanged, this, &CKalvoDoc::updateModified);
+}
 
-CKalvoDoc::~CKalvoDoc() = default;
+CKalvoDoc::~CKalvoDoc() {
+    document_.setHistory(nullptr);
+    // The stack empties itself as it goes; nobody is to hear of that.
+    undo_.disconnect(this);
+}
 
 QString CKalvoDoc::title() const { return programText(fileNamePart(pathName_)); }
 
-void CKalvoDoc::markModified() {
-    document_.setModified(true);
-    emit modifiedChanged(true);
+void CKalvoDoc::updateModified() {
+    const bool modified = !undo_.isClean();
+    document_.setModified(modified);
+    emit modifiedChanged(modified);
+}
+
+void CKalvoDoc::recordStep(const std::string& name, std::unique_ptr<TVyProject> before) {
+    ProjectStep::State from{std::move(before), 0};
+    from.selectedPort = from.project->portTable().selectedPort();
+    // Nothing but a step changes the project, so the one done last left it
+    // as this one found it (but for the port the screen showed): the two
+    // share that snapshot.
+    if (const auto* last = dynamic_cast<const ProjectStep*>(undo_.command(undo_.index() - 1))) {
+        from.project = last->after().project;
+    }
+    const TVyProject& project = *document_.project();
+    ProjectStep::State to{project.snapshot(), project.portTable().selectedPort()};
+    undo_.push(new ProjectStep(programText(name), document_, std::move(from), std::move(to),
+                               [this] { emit projectChanged(); }));
+    emit projectChanged();
 }
 
 bool CKalvoDoc::open(const std::string& path) {
     if (!document_.open(path)) return false;
+    undo_.clear();
     pathName_ = path;
     services_.recentFiles.add(path);
     emit titleChanged();
@@ -73,7 +104,8 @@ bool CKalvoDoc::saveTo(const std::string& path) {
     const bool saved = document_.save(path);
     if (saved) {
         services_.recentFiles.add(path);
-        emit modifiedChanged(false);
+        undo_.setClean();
+        updateModified();
     }
     return saved;
 }
@@ -100,19 +132,23 @@ bool CKalvoDoc::saveModified() {
 bool CKalvoDoc::exportConfiguration() { return document_.exportConfiguration(); }
 
 void CKalvoDoc::replaceProject(std::shared_ptr<TVyProject> project) {
-    document_.setProject(std::move(project));
+    document_.change(app_texts::kStepReadFromPanel, [&] {
+        document_.setProject(std::move(project));
+        return true;
+    });
     emit projectReplaced();
-    markModified();
 }
 
 void CKalvoDoc::replacePanel(const TVyPanel& panel) {
-    TVyProject& project = *document_.project();
-    const std::int32_t selected = project.portTable().selectedPort();
-    project.portTable().setSelectedPort(panel.port());
-    project.putPanelCopy(panel);
-    project.portTable().setSelectedPort(selected);
+    document_.change(app_texts::kStepImportMessages, [&] {
+        TVyProject& project = *document_.project();
+        const std::int32_t selected = project.portTable().selectedPort();
+        project.portTable().setSelectedPort(panel.port());
+        project.putPanelCopy(panel);
+        project.portTable().setSelectedPort(selected);
+        return true;
+    });
     emit projectReplaced();
-    markModified();
 }
 
 }  // namespace kalvo::app

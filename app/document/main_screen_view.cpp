@@ -28,6 +28,7 @@ class MainScreenView : public ProjectView {
     void refreshFromProject() override { view_->refreshFromProject(); }
     void showProjectAgain() override { view_->showProjectAgain(); }
     void importConfiguration() override { view_->importConfiguration(); }
+    void openEditorAt(const ProjectPlace& place) override { view_->openEditorAt(place); }
 
   private:
     editors::CKalvoView* view_;  // owned by its parent widget
@@ -52,6 +53,10 @@ ProjectViewFactory mainScreenViews(AppServices& services) {
     return [&services](CKalvoDoc& document, editors::MainScreenHost& host, QWidget* parent) {
         return std::make_unique<MainScreenView>(document, host, services, parent);
     };
+}
+
+QSize largestProjectScreen(AppServices& services) {
+    return editors::largestMainScreenSize(services.drivers(), services.editors, services.ui);
 }
 
 PanelCommandScreens mainScreenPanelScreens(UserInteraction& ui) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "app/document/project_view.h"
 #include "app/transfer/panel_commands.h"
 
@@ -18,6 +20,8 @@ struct AppServices;
 // window's screen, and the screen pieces the panel commands show (pictures,
 // descriptions, the "Incomplete data" notice, the log window).
 ProjectViewFactory mainScreenViews(AppServices& services);
+// The size a project window's screen asks for at its largest.
+QSize largestProjectScreen(AppServices& services);
 PanelCommandScreens mainScreenPanelScreens(UserInteraction& ui);
 
 // The "Incomplete tag map" dialog for opening a project, over `*parent`

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace kalvo {
+struct ProjectPlace;
+}
+
 namespace kalvo::editors {
 class MainScreenHost;
 }
@@ -28,6 +32,8 @@ class ProjectView {
     // Another window on the same document may have changed the project.
     virtual void showProjectAgain() = 0;
     virtual void importConfiguration() = 0;
+    // Opens the editor that shows `place` (a result of Find in Project).
+    virtual void openEditorAt(const ProjectPlace& place) = 0;
 };
 
 // Makes the screen of a new project window; null while the program is built

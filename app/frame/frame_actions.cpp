@@ -35,6 +35,7 @@ FrameActions createFrameActions(QObject* owner) {
     a.filePrintPreview = makeAction(owner, t::kFilePrintPreview, t::kTipPrintPreview);
     a.filePrintSetup = makeAction(owner, t::kFilePrintSetup, t::kTipPrintSetup);
     a.fileExit = makeAction(owner, t::kFileExit, t::kTipExit);
+    a.editFind = makeAction(owner, t::kEditFind, t::kTipFind);
     a.viewToolbar = makeAction(owner, t::kViewToolbar);
     a.viewStatusBar = makeAction(owner, t::kViewStatusBar);
     a.viewToolbar->setCheckable(true);

@@ -19,6 +19,7 @@ struct FrameActions {
     QAction* filePrintPreview;
     QAction* filePrintSetup;
     QAction* fileExit;
+    QAction* editFind;
     QAction* viewToolbar;
     QAction* viewStatusBar;
     QAction* panelWrite;

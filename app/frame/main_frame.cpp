@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/app_services.h"
@@ -13,10 +15,12 @@
 #include "app/document/child_frame.h"
 #include "app/document/kalvo_doc.h"
 #include "app/frame/brand_art.h"
+#include "app/frame/edit_menu.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/help_keys.h"
 #include "app/frame/port_menu.h"
 #include "app/frame/welcome_window.h"
+#include "app/find/find_window.h"
 #include "app/startup/recent_files.h"
 #include "app/startup/working_folder.h"
 #include "common/help_topics.h"
@@ -28,6 +32,18 @@ namespace {
 QRect desktopArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry() : QRect();
+}
+
+std::vector<QRect> availableAreas() {
+    std::vector<QRect> areas;
+    // The primary screen first: a lost window comes back there.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        areas.push_back(primary->availableGeometry());
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen()) areas.push_back(screen->availableGeometry());
+    }
+    return areas;
 }
 
 }  // namespace
@@ -56,6 +72,7 @@ CMainFrame::CMainFrame(FrameCommands& commands, AppServices& services, QWidget* 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
         updateCaption();
         updateCommandState();
+        followActiveProject();
     });
     connect(&services_.recentFiles, &RecentFiles::changed, this, [this] {
         fillRecentFiles(fileMenuBare_, recentBareEnd_);
@@ -130,6 +147,40 @@ CChildFrame* CMainFrame::activeProject() const {
     return projects_.empty() ? nullptr : projects_.front();
 }
 
+FindWindow* CMainFrame::findWindow() const { return findWindow_; }
+
+void CMainFrame::followActiveProject() {
+    CChildFrame* child = activeProject();
+    CKalvoDoc* document = child ? &child->document() : nullptr;
+    editMenu_->follow(document ? &document->undoStack() : nullptr);
+    if (findWindow_) findWindow_->setDocument(document);
+}
+
+void CMainFrame::showFindWindow() {
+    CChildFrame* child = activeProject();
+    if (!child) return;
+    if (!findWindow_) {
+        findWindow_ = new FindWindow(this);
+        connect(findWindow_, &FindWindow::placeChosen, this, &CMainFrame::openFoundPlace);
+    }
+    findWindow_->setDocument(&child->document());
+    findWindow_->present();
+}
+
+// The place opens in the window of its project that was active last.
+void CMainFrame::openFoundPlace(CKalvoDoc* document, const ProjectPlace& place) {
+    CChildFrame* window = activeProject();
+    if (!window || &window->document() != document) {
+        const auto it = std::find_if(projects_.begin(), projects_.end(), [document](CChildFrame* child) {
+            return &child->document() == document;
+        });
+        if (it == projects_.end()) return;
+        window = *it;
+        activateProjectWindow(window);
+    }
+    if (window->view()) window->view()->openEditorAt(place);
+}
+
 void CMainFrame::projectWindowGone(CChildFrame* child) {
     std::erase(projects_, child);
     // Called from the window's destructor: the area still holds it, so the
@@ -142,6 +193,7 @@ void CMainFrame::projectWindowGone(CChildFrame* child) {
             } else {
                 updateMenuBar();
             }
+            followActiveProject();
         },
         Qt::QueuedConnection);
 }
@@ -157,8 +209,22 @@ void CMainFrame::arrangeIcons() {
     }
 }
 
+void CMainFrame::showFirstTime(const QSize& projectScreen) {
+    // What the window puts around a maximised project window: its bars and
+    // the area's frame, as its layout gives them.
+    resize(projectScreen * 2);
+    layout()->activate();
+    const int frame = 2 * mdi_->frameWidth();
+    const QSize around(width() - mdi_->width() + frame, height() - mdi_->height() + frame);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), projectScreen);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    restorePlacement(WindowPlacement::firstStart(projectScreen + around, titleBar, available));
+}
+
 void CMainFrame::restorePlacement(const WindowPlacement& placement) {
     placement_ = placement;
+    if (!placement_.maximized()) placement_.bringOnScreen(availableAreas());
     if (placement_.maximized()) {
         showMaximized();
     } else {

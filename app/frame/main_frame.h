@@ -6,6 +6,7 @@
 
 #include "app/frame/frame_actions.h"
 #include "app/startup/window_placement.h"
+#include "model/project_place.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -16,7 +17,10 @@ namespace kalvo::app {
 
 class CChildFrame;
 class InterchangeMenu;
+class CKalvoDoc;
 class CWelcomeFrame;
+class EditMenu;
+class FindWindow;
 class FrameCommands;
 class HelpKeys;
 class PortStatus;
@@ -34,8 +38,13 @@ class CMainFrame : public QMainWindow {
     ~CMainFrame() override;
 
     // Shows the window where it was last (maximised or at the stored
-    // rectangle); `placement` is then kept up to date and stored on close.
+    // rectangle, moved onto a screen when it lies off them all);
+    // `placement` is then kept up to date and stored on close.
     void restorePlacement(const WindowPlacement& placement);
+    // The first start: large enough for a project window that shows
+    // `projectScreen` (the main configuration screen's size) whole, centred
+    // on the screen, or maximised where the screen is smaller.
+    void showFirstTime(const QSize& projectScreen);
     const WindowPlacement& placement() const { return placement_; }
 
     // The welcome window, when no project window is open.
@@ -55,6 +64,9 @@ class CMainFrame : public QMainWindow {
     // have stored another).
     void showChosenPort();
     const FrameActions& actions() const { return actions_; }
+    EditMenu* editMenu() const { return editMenu_; }
+    // Find in Project: null until first asked for.
+    FindWindow* findWindow() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +85,10 @@ class CMainFrame : public QMainWindow {
     void fillRecentFiles(QMenu* menu, QAction* before);
     void fillWindowMenu();
     void projectWindowGone(CChildFrame* child);
+    // Undo, Redo and Find work on the active project's document.
+    void followActiveProject();
+    void showFindWindow();
+    void openFoundPlace(CKalvoDoc* document, const ProjectPlace& place);
     void arrangeIcons();
     template <typename Method>
     void onActiveProject(Method method);
@@ -93,6 +109,8 @@ class CMainFrame : public QMainWindow {
     QMenu* viewMenuProject_ = nullptr;
     PortMenu* portMenu_ = nullptr;
     PortStatus* portStatus_ = nullptr;
+    EditMenu* editMenu_ = nullptr;
+    QPointer<FindWindow> findWindow_;
     QMenu* panelMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

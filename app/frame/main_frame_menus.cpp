@@ -13,6 +13,7 @@
 #include "app/app_texts.h"
 #include "app/document/child_frame.h"
 #include "app/document/kalvo_doc.h"
+#include "app/frame/edit_menu.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/help_keys.h"
 #include "app/frame/main_frame.h"
@@ -58,6 +59,8 @@ void CMainFrame::buildMenus() {
     fillRecentFiles(fileMenuBare_, recentBareEnd_);
     fillRecentFiles(fileMenuProject_, recentProjectEnd_);
 
+    editMenu_ = new EditMenu(a.editFind, this);
+
     viewMenuBare_ = new QMenu(t::kMenuViewNoProject, this);
     viewMenuBare_->addActions({a.viewToolbar, a.viewStatusBar});
     viewMenuProject_ = new QMenu(t::kMenuViewProject, this);
@@ -101,6 +104,8 @@ void CMainFrame::buildToolbar() {
     toolbar_ = addToolBar(QString(app_texts::kViewToolbar).remove('&'));
     toolbar_->setObjectName(QStringLiteral("mainToolbar"));
     toolbar_->addActions({a.fileNew, a.fileOpen, a.fileSave});
+    toolbar_->addSeparator();
+    toolbar_->addActions({editMenu_->undoAction(), editMenu_->redoAction(), a.editFind});
     toolbar_->addSeparator();
     toolbar_->addActions({a.panelWrite, a.panelRead, a.panelVerify});
     toolbar_->addSeparator();
@@ -154,6 +159,7 @@ void CMainFrame::connectActions() {
     connect(a.filePrintSetup, &QAction::triggered, this,
             [this] { report::pageSetup(this, services_.printer()); });
     connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
+    connect(a.editFind, &QAction::triggered, this, &CMainFrame::showFindWindow);
 
     connect(a.viewToolbar, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
     connect(a.viewStatusBar, &QAction::toggled, this,
@@ -190,7 +196,7 @@ void CMainFrame::updateMenuBar() {
     if (bar->actions().isEmpty() || project != projectMenus_) {
         bar->clear();
         if (project) {
-            for (QMenu* menu : {fileMenuProject_, panelMenu_, viewMenuProject_,
+            for (QMenu* menu : {fileMenuProject_, static_cast<QMenu*>(editMenu_), panelMenu_, viewMenuProject_,
                                 static_cast<QMenu*>(portMenu_), windowMenu_, helpMenu_}) {
                 bar->addMenu(menu);
             }
@@ -210,8 +216,8 @@ void CMainFrame::updateCommandState() {
     const FrameActions& a = actions_;
     const CChildFrame* child = activeProject();
     const bool project = child != nullptr;
-    for (QAction* action : {a.fileClose, a.fileSave, a.fileSaveAs, a.fileExport, a.panelWrite,
-                            a.panelRead, a.panelVerify, a.windowNew}) {
+    for (QAction* action : {a.fileClose, a.fileSave, a.fileSaveAs, a.fileExport, a.editFind,
+                            a.panelWrite, a.panelRead, a.panelVerify, a.windowNew}) {
         action->setEnabled(project);
     }
     setAvailable(a.fileImport, project && const_cast<CChildFrame*>(child)->view(),

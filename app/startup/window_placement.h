@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <vector>
 
 namespace kalvo {
 class UserSettings;
@@ -16,6 +17,18 @@ class WindowPlacement {
     static WindowPlacement load(const UserSettings& settings);
     void save(UserSettings& settings) const;
 
+    // The placement of a first start: `wanted` (a size that shows a
+    // project's main screen whole, without the window's title bar of
+    // `titleBar` pixels) centred on the `available` area, or maximised when
+    // it does not fit there.
+    static WindowPlacement firstStart(const QSize& wanted, int titleBar, const QRect& available);
+    // False on a first start: nothing was stored.
+    bool stored() const { return stored_; }
+    // The rectangle stays while enough of it shows on one of the `screens`
+    // (their available areas) to grab it; otherwise it moves to the centre of
+    // the first, no larger than that screen.
+    void bringOnScreen(const std::vector<QRect>& screens);
+
     // Any size change except to minimised takes the rectangle (also the
     // maximised one) and sets the flag to whether the window is maximised.
     void resized(const QRect& rect, bool maximized, bool minimized);
@@ -27,6 +40,7 @@ class WindowPlacement {
     const QRect& rect() const { return rect_; }
 
   private:
+    bool stored_ = false;
     bool maximized_ = false;
     QRect rect_;
 };

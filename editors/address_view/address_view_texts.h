@@ -18,6 +18,8 @@ inline const QString kEditSystemAddresses =
 inline const QString kPrint = QStringLiteral("&Print");
 inline const QString kHelp = QStringLiteral("Help");
 inline const QString kTableName = QStringLiteral("PLC addresses of the messages");
+inline const QString kTableTip =
+    QStringLiteral("Double-click a row, or press Enter on it, to edit its message");
 // Per-user settings of the table's column widths ("Width 0", ...).
 inline constexpr char kWidthsSection[] = "View Address Control";
 

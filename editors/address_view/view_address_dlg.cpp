@@ -60,6 +60,9 @@ CViewAddressDlg::CViewAddressDlg(TVyProject& project, TVyPanel& panel, UserInter
     for (const std::string& heading : report::viewTableHeadings()) headings << latin1(heading);
     table_->setHorizontalHeaderLabels(headings);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setToolTip(texts::kTableTip);
+    connect(table_, &QTableWidget::activated, this,
+            [this](const QModelIndex& index) { rowActivated(index.row()); });
     restoreColumnWidths(*table_->horizontalHeader(), texts::kWidthsSection, kDefaultColumnWidth);
 
     auto* layout = new QVBoxLayout(this);
@@ -154,6 +157,7 @@ void CViewAddressDlg::showPanelAddresses(const report::AddressListing& listing) 
 }
 
 void CViewAddressDlg::fillTable(const report::AddressListing& listing) {
+    rowPlaces_ = listing.rowPlaces;
     table_->setRowCount(static_cast<int>(listing.rows.size()));
     for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {
         const report::AddressRow& cells = listing.rows[static_cast<std::size_t>(row)];
@@ -169,6 +173,12 @@ void CViewAddressDlg::editSystemAddresses() {
     showPanelAddresses(report::addressListing(project_, panel_));
 }
 
+void CViewAddressDlg::rowActivated(int row) {
+    if (row < 0 || row >= static_cast<int>(rowPlaces_.size()) || chosen_) return;
+    chosen_ = rowPlaces_[static_cast<std::size_t>(row)];
+    accept();
+}
+
 void CViewAddressDlg::print() {
     report::printAddressListing(this, project_, panel_, ui_);
 }
@@ -178,9 +188,11 @@ void CViewAddressDlg::accept() {
     QDialog::accept();
 }
 
-bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent) {
+bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent,
+                    std::optional<ProjectPlace>* chosen) {
     CViewAddressDlg dialog(project, panel, ui, parent);
     dialog.exec();
+    if (chosen) *chosen = dialog.chosenPlace();
     return dialog.systemAddressesChanged();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <vector>
+
+#include "model/project_place.h"
 
 class QGridLayout;
 class QLineEdit;
@@ -31,6 +34,9 @@ class CViewAddressDlg : public QDialog {
 
     // True once the system address setup opened from here closed with OK.
     bool systemAddressesChanged() const { return systemAddressesChanged_; }
+    // The address of the message whose row was double-clicked (or chosen
+    // with Enter): the view then closed, for Message edit to open there.
+    const std::optional<ProjectPlace>& chosenPlace() const { return chosen_; }
 
     QTableWidget& table() const { return *table_; }
     QPushButton& editButton() const { return *editButton_; }
@@ -48,6 +54,7 @@ class CViewAddressDlg : public QDialog {
     void fillTable(const report::AddressListing& listing);
     void editSystemAddresses();
     void print();
+    void rowActivated(int row);
 
     TVyProject& project_;
     TVyPanel& panel_;
@@ -58,11 +65,15 @@ class CViewAddressDlg : public QDialog {
     QPushButton* editButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     bool systemAddressesChanged_ = false;
+    std::vector<ProjectPlace> rowPlaces_;
+    std::optional<ProjectPlace> chosen_;
 };
 
 // Shows the view modally on `panel` (the main screen's button, the message
 // editor's database button). True when the project changed through the
-// system address setup opened from it.
-bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent);
+// system address setup opened from it. `chosen` (when given) receives the
+// place of a row the user double-clicked.
+bool runAddressView(TVyProject& project, TVyPanel& panel, UserInteraction& ui, QWidget* parent,
+                    std::optional<ProjectPlace>* chosen = nullptr);
 
 }  // namespace kalvo::editors

@@ -16,6 +16,7 @@
 #include "editors/widgets/help_button.h"
 #include "editors/widgets/lamp_colours.h"
 #include "model/panel.h"
+#include "model/project_place.h"
 #include "plcapi/plcapi.h"
 
 namespace kalvo::editors {
@@ -107,8 +108,10 @@ void CAnnunciatorDlg::accept() {
     QDialog::accept();
 }
 
-bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent) {
+bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent,
+                         const ProjectPlace* place) {
     CAnnunciatorDlg dialog(project, panel, parent);
+    if (place) dialog.wordField().focus();
     return dialog.exec() == QDialog::Accepted;
 }
 

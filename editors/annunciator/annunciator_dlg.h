@@ -8,6 +8,7 @@
 class QLabel;
 
 namespace kalvo {
+struct ProjectPlace;
 class TVyPanel;
 class TVyProject;
 }  // namespace kalvo
@@ -41,7 +42,9 @@ class CAnnunciatorDlg : public QDialog {
     AddressField* word_ = nullptr;
 };
 
-// Opens the dialog modally on `panel`; true when it closed with OK.
-bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent);
+// Opens the dialog modally on `panel` (the focus on its word when a `place`
+// is given); true when it closed with OK.
+bool runAnnunciatorSetup(TVyProject& project, TVyPanel& panel, QWidget* parent,
+                         const ProjectPlace* place = nullptr);
 
 }  // namespace kalvo::editors

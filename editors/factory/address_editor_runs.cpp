@@ -14,16 +14,18 @@ bool runAddressEditor(EditorKind kind, EditorContext& context) {
     TVyProject& project = *context.project;
     TVyPanel* panel = project.panelOnPort(context.selectedPort);
     if (!panel) return false;
+    const ProjectPlace* place = context.place ? &*context.place : nullptr;
     switch (kind) {
         case EditorKind::SystemAddresses:
-            return runSystemAddressSetup(project, *panel, context.ui, context.parent);
+            return runSystemAddressSetup(project, *panel, context.ui, context.parent, place);
         case EditorKind::ButtonsLeds:
-            return !panel->isSetPointModel() && runButtonsLeds(project, *panel, context.parent);
+            return !panel->isSetPointModel() &&
+                   runButtonsLeds(project, *panel, context.parent, place);
         case EditorKind::Annunciator:
             return panel->model() == panel_model::VyDuoP &&
-                   runAnnunciatorSetup(project, *panel, context.parent);
+                   runAnnunciatorSetup(project, *panel, context.parent, place);
         case EditorKind::AddressDatabase:
-            return runAddressView(project, *panel, context.ui, context.parent);
+            return runAddressView(project, *panel, context.ui, context.parent, &context.openNext);
         case EditorKind::Messages:
         case EditorKind::SetPoints:
             break;

@@ -9,6 +9,7 @@ class StandardEditorFactory : public EditorFactory {
   public:
     bool isAvailable(EditorKind kind) const override;
     bool run(EditorKind kind, EditorContext& context) override;
+    QString title(EditorKind kind) const override;
 };
 
 }  // namespace kalvo::editors

@@ -16,6 +16,7 @@
 #include "editors/keys_leds/release_bits_diagram.h"
 #include "editors/widgets/help_button.h"
 #include "model/panel.h"
+#include "model/project_place.h"
 #include "plcapi/plcapi.h"
 
 namespace kalvo::editors {
@@ -116,8 +117,15 @@ void CLedDlg::accept() {
     QDialog::accept();
 }
 
-bool runButtonsLeds(TVyProject& project, TVyPanel& panel, QWidget* parent) {
+bool runButtonsLeds(TVyProject& project, TVyPanel& panel, QWidget* parent,
+                    const ProjectPlace* place) {
     CLedDlg dialog(project, panel, parent);
+    if (place) {
+        AddressField& field = place->field == ProjectPlace::Field::ButtonWord
+                                  ? dialog.buttonWordField()
+                                  : dialog.ledWordField();
+        field.focus();
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

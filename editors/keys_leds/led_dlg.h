@@ -8,6 +8,7 @@
 class QComboBox;
 
 namespace kalvo {
+struct ProjectPlace;
 class TVyPanel;
 class TVyProject;
 }  // namespace kalvo
@@ -48,7 +49,9 @@ class CLedDlg : public QDialog {
     AddressField* buttonWord_ = nullptr;
 };
 
-// Opens the dialog modally on `panel`; true when it closed with OK.
-bool runButtonsLeds(TVyProject& project, TVyPanel& panel, QWidget* parent);
+// Opens the dialog modally on `panel`, the focus on the word `place` names
+// (when given); true when it closed with OK.
+bool runButtonsLeds(TVyProject& project, TVyPanel& panel, QWidget* parent,
+                    const ProjectPlace* place = nullptr);
 
 }  // namespace kalvo::editors

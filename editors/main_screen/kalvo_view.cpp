@@ -77,7 +77,7 @@ void CKalvoView::initialUpdate(bool firstWindowOfDocument) {
         }
     }
     showProjectPlc();
-    showProject();
+    showProject(true);
     ready_ = true;
     arrows_->setDrawing(true);
 }
@@ -116,16 +116,18 @@ void CKalvoView::showProjectAgain() {
         plcState_.currentPosition = *position;
     }
     showProjectPlc();
-    showProject();
+    showProject(false);
 }
 
 // The system kind, the selected port and its model, from the project.
-void CKalvoView::showProject() {
+void CKalvoView::showProject(bool opening) {
     TVyProject& project = *document_.project();
     TVyPortTable& ports = project.portTable();
     if (project.isMultiPanel()) {
-        // A stored selection of a port without a panel shows port 1.
-        if (!ports.holdsPanel(ports.selectedPort())) ports.setSelectedPort(1);
+        // A stored selection of a port without a panel opens on port 1;
+        // shown again (after Undo, or from another window), the empty port
+        // the user was on stays.
+        if (opening && !ports.holdsPanel(ports.selectedPort())) ports.setSelectedPort(1);
         selectedPort_ = ports.selectedPort();
         selectedModel_ = ports.model(selectedPort_);
     } else {
@@ -190,24 +192,30 @@ void CKalvoView::refreshPorts() {
     portArea_->refresh(document_.project()->portTable());
 }
 
-void CKalvoView::markModified() {
-    document_.setModified(true);
+bool CKalvoView::changeProject(const std::string& stepName, const std::function<bool()>& edit) {
+    if (!document_.change(stepName, edit)) return false;
     host_.documentModified();
+    return true;
 }
 
-void CKalvoView::markEdited() {
-    plcState_.nothingEdited = false;
-    markModified();
-}
-
-void CKalvoView::runEditor(EditorKind kind) {
+void CKalvoView::runEditor(EditorKind kind, std::optional<ProjectPlace> place) {
     if (!document_.project()->currentPanel()) return;
     if (!editors_.isAvailable(kind)) return;
     // The editor's owner keeps the focus, not a hot spot under the pointer.
     picture_->setFocus(Qt::OtherFocusReason);
-    EditorContext context{document_.project(), selectedPort_, ui_, this};
-    if (editors_.run(kind, context)) markEdited();
+    EditorContext context{document_.project(), selectedPort_, ui_, this, std::move(place), {}};
+    if (changeProject(editors_.title(kind).toStdString(),
+                      [&] { return editors_.run(kind, context); })) {
+        plcState_.nothingEdited = false;
+    }
     applyLayout(selectedModel_);
+    if (context.openNext) openEditorAt(*context.openNext);
+}
+
+void CKalvoView::openEditorAt(const ProjectPlace& place) {
+    if (document_.project()->isMultiPanel()) selectPort(place.port);
+    if (!document_.project()->currentPanel()) return;
+    runEditor(editorFor(place, selectedModel_), place);
 }
 
 void CKalvoView::selectPanelType() {
@@ -218,18 +226,18 @@ void CKalvoView::selectPanelType() {
     if (chosen == 0 || chosen == current) return;
 
     TVyProject& project = *document_.project();
-    if (!project.currentPanel()) {
+    const bool emptyPort = !project.currentPanel();
+    const bool changed = changeProject(emptyPort ? kStepAddPanel : kStepPanelType, [&] {
+        if (!emptyPort) return changeCurrentPanelModel(project, chosen, ui_);
         // An empty port of the multiplexer gets a fresh panel.
-        auto panel = std::make_unique<TVyPanel>(&project, chosen);
-        project.putPanel(std::move(panel));
+        project.putPanel(std::make_unique<TVyPanel>(&project, chosen));
         project.portTable().setModel(selectedPort_, chosen);
-    } else if (!changeCurrentPanelModel(project, chosen, ui_)) {
-        return;
-    }
+        return true;
+    });
+    if (!changed) return;
     selectedModel_ = chosen;
     applyLayout(chosen);
     refreshPorts();
-    markModified();
 }
 
 void CKalvoView::deletePanel() {
@@ -238,12 +246,14 @@ void CKalvoView::deletePanel() {
     const Message question{model_texts::kModelChangeQuestion, MessageIcon::Exclamation,
                            MessageButtons::YesNo, kDeleteCaption, MessageAnswer::No};
     if (ui_.show(question) != MessageAnswer::Yes) return;
-    project.portTable().clear(selectedPort_);
-    project.removeCurrentPanel();
+    changeProject(kStepDeletePanel, [&] {
+        project.portTable().clear(selectedPort_);
+        project.removeCurrentPanel();
+        return true;
+    });
     selectedModel_ = 0;
     refreshPorts();
     applyLayout(0);
-    markModified();
 }
 
 void CKalvoView::importConfiguration() {
@@ -251,12 +261,13 @@ void CKalvoView::importConfiguration() {
     choice.mode = FileChoice::Mode::Open;
     choice.filter = model_texts::kExportFilter;
     const auto path = ui_.chooseFile(choice);
-    if (!path || !document_.importConfiguration(*path)) return;
+    if (!path) return;
+    if (!changeProject(kStepImport, [&] { return document_.importConfiguration(*path); })) return;
+    plcState_.nothingEdited = false;
     const TVyPanel* panel = document_.project()->currentPanel();
     selectedModel_ = panel ? panel->model() : 0;
     applyLayout(selectedModel_);
     refreshPorts();
-    markEdited();
 }
 
 void CKalvoView::exportConfiguration() {
@@ -330,8 +341,9 @@ void CKalvoView::selectProjectPlc() {
 void CKalvoView::plcChosen(int index) {
     const auto position = plcList_->itemData(index).value<std::size_t>();
     TVyPlcChange change(drivers_.entries(), ui_, *tagMapLine_, *logView_);
-    const PlcChangeResult result = change.select(document_, plcState_, position);
-    if (result == PlcChangeResult::Changed) host_.documentModified();
+    changeProject(kStepPlcChange, [&] {
+        return change.select(document_, plcState_, position) == PlcChangeResult::Changed;
+    });
     // Whatever stopped the change, the list shows the PLC the project has.
     selectProjectPlc();
 }
@@ -344,17 +356,21 @@ void CKalvoView::communicationSettings() {
                                                   InstallPaths::pluginSuffix()));
         return;
     }
-    if (manager.settingsDialog(plc, true)) markEdited();
+    if (changeProject(kStepCommunication, [&] { return manager.settingsDialog(plc, true); })) {
+        plcState_.nothingEdited = false;
+    }
 }
 
 void CKalvoView::changeTagMap() {
     TVyProject& project = *document_.project();
     const std::string mapBefore = project.tagMapPath();
     TagMapConversion conversion(ui_, *conversionPrompt_, tagMapLine_);
-    const bool converted = conversion.changeMapFile(project);
     // A new map file or renamed tags are part of the project; closing it
     // without the save question would lose them.
-    if (converted || project.tagMapPath() != mapBefore) markModified();
+    changeProject(kStepTagMap, [&] {
+        const bool converted = conversion.changeMapFile(project);
+        return converted || project.tagMapPath() != mapBefore;
+    });
     applyLayout(selectedModel_);
 }
 

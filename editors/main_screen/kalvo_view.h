@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/panel_catalog.h"
+#include "model/project_place.h"
 #include "plchost/plc_change.h"
 
 class QComboBox;
@@ -60,6 +64,9 @@ class CKalvoView : public QWidget {
     void exportConfiguration();
     // A click on a port label.
     void selectPort(int port);
+    // Opens the editor that shows `place` (Find in Project), its port
+    // selected first.
+    void openEditorAt(const ProjectPlace& place);
 
     int selectedPort() const { return selectedPort_; }
     PANEL_TYPE selectedModel() const { return selectedModel_; }
@@ -81,16 +88,18 @@ class CKalvoView : public QWidget {
     void communicationSettings();
     void changeTagMap();
 
-    void showProject();
+    // `opening`: the first time the screen shows the project.
+    void showProject(bool opening);
     void applyLayout(PANEL_TYPE model);
     void showEditorButton(QPushButton* button, EditorKind kind, bool shown);
     void refreshPorts();
-    void runEditor(EditorKind kind);
+    void runEditor(EditorKind kind, std::optional<ProjectPlace> place = std::nullopt);
+    // `edit` as one step of the document named `stepName`; true when it
+    // changed the project (the host has been told).
+    bool changeProject(const std::string& stepName, const std::function<bool()>& edit);
     void openPortMenu(int port, const QPoint& where);
     void portDeleteKey(int port);
     void portPanelType(int port);
-    void markEdited();
-    void markModified();
 
     ProjectDocument& document_;
     const DriverCatalog& drivers_;
@@ -126,5 +135,11 @@ class CKalvoView : public QWidget {
     PortArea* portArea_ = nullptr;
     ArrowOverlay* arrows_ = nullptr;
 };
+
+// The size the main configuration screen asks for at its largest (the
+// tallest panel picture, the multiplexer's ports shown): a window that
+// offers it shows the screen whole, whichever project it holds.
+QSize largestMainScreenSize(const DriverCatalog& drivers, EditorFactory& editors,
+                            UserInteraction& ui);
 
 }  // namespace kalvo::editors

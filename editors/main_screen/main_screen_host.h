@@ -8,7 +8,8 @@ namespace kalvo::editors {
 class MainScreenHost {
   public:
     virtual ~MainScreenHost() = default;
-    // The document's modified flag was set: captions gain their "*".
+    // The screen changed the project (the document recorded the change):
+    // captions gain their "*".
     virtual void documentModified() = 0;
     // The bottom buttons run the same commands as the Panel menu.
     virtual void writeToPanel() = 0;

@@ -39,6 +39,16 @@ inline constexpr char kImportConfiguration[] = "&Import Configuration";
 inline constexpr char kExportConfiguration[] = "&Export Configuration";
 inline constexpr char kDeleteCaption[] = "Warning";
 
+// The steps Undo takes back ("Undo PLC Change"); an editor's step takes the
+// editor's title.
+inline constexpr char kStepPanelType[] = "Panel Type Change";
+inline constexpr char kStepAddPanel[] = "Add Panel";
+inline constexpr char kStepDeletePanel[] = "Delete Panel";
+inline constexpr char kStepImport[] = "Import Configuration";
+inline constexpr char kStepPlcChange[] = "PLC Change";
+inline constexpr char kStepCommunication[] = "PLC Communication Settings";
+inline constexpr char kStepTagMap[] = "Tag Map Change";
+
 // Accessible names of the drawn parts.
 inline constexpr char kPictureName[] = "Panel picture";
 inline constexpr char kDisplayHotSpot[] = "Display";

@@ -13,13 +13,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/help_topics.h"
 #include "common/user_interaction.h"
 #include "editors/address_fields/address_field_factory.h"
 #include "editors/address_view/view_address_dlg.h"
 #include "editors/editor_factory.h"
+#include "editors/messages/list_step.h"
 #include "editors/messages/local_tree_model.h"
 #include "editors/messages/message_import_run.h"
 #include "editors/messages/message_clipboard.h"
@@ -82,6 +85,7 @@ TVyPanel* panelOnPort(TVyProject& project, int port) {
 bool runMessageEditor(EditorContext& context) {
     if (!context.project || !panelOnPort(*context.project, context.selectedPort)) return false;
     CMessageDlg dialog(*context.project, context.selectedPort, context.ui, context.parent);
+    if (context.place) dialog.showPlace(*context.place);
     return dialog.exec() == QDialog::Accepted && context.project->isChanged();
 }
 
@@ -99,6 +103,7 @@ CMessageDlg::CMessageDlg(TVyProject& project, int port, UserInteraction& ui, QWi
     setHelpTopic(this, help::kMessages);
     buildLayout();
     buildActions();
+    buildUndo();
 
     // The first PLC row is highlighted, the tree's root selected and the
     // focus in the tree: nothing is current until the user picks an entry.
@@ -378,10 +383,109 @@ void CMessageDlg::updateCount() {
     count_->setText(QString::asprintf(texts::kCountFormat, lists_->shownCount()));
 }
 
-void CMessageDlg::markChanged() {
+void CMessageDlg::buildUndo() {
+    steps_ = new QUndoStack(this);
+    shown_ = std::make_shared<const MessageLists::Contents>(lists_->contents());
+    // Our own actions rather than the stack's: an edit in progress is
+    // settled before a step is taken back.
+    undo_ = commandAction(texts::kUndo, plcView_, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = commandAction(texts::kRedo, plcView_);
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo_->setShortcutContext(Qt::WidgetShortcut);
+    plcView_->addAction(redo_);
+    for (QAction* action : {undo_, redo_}) treeView_->addAction(action);
+    const auto named = [](QAction* action, const char* prefix, const QString& step) {
+        const QString text = QString::fromLatin1(prefix);
+        action->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
+    };
+    connect(steps_, &QUndoStack::undoTextChanged, undo_,
+            [this, named](const QString& step) { named(undo_, texts::kUndo, step); });
+    connect(steps_, &QUndoStack::redoTextChanged, redo_,
+            [this, named](const QString& step) { named(redo_, texts::kRedo, step); });
+    connect(steps_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+    connect(steps_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+    connect(undo_, &QAction::triggered, this, &CMessageDlg::undoCommand);
+    connect(redo_, &QAction::triggered, this, &CMessageDlg::redoCommand);
+    // After the menus' own commands, which keep their places.
+    for (QMenu* menu : {listMenu_, treeMenu_}) {
+        menu->addSeparator();
+        menu->addActions({undo_, redo_});
+    }
+}
+
+void CMessageDlg::markChanged(const char* stepName) {
     messagesChanged_ = true;
+    auto after = std::make_shared<const MessageLists::Contents>(lists_->contents());
+    steps_->push(new ListStep(QString::fromLatin1(stepName), shown_, after,
+                              [this](const ListStep::Contents& contents) { showContents(contents); }));
+    shown_ = std::move(after);
     updateCount();
     updateCommands();
+}
+
+void CMessageDlg::undoCommand() {
+    // Undo first takes back the edit in progress: the question keeps it as
+    // a step of its own, or drops it.
+    if (pane_->isPending()) {
+        settlePendingEdit();
+        return;
+    }
+    steps_->undo();
+}
+
+void CMessageDlg::redoCommand() {
+    if (pane_->isPending()) {
+        settlePendingEdit();
+        return;
+    }
+    steps_->redo();
+}
+
+// The lists as a step left them; the highlighted rows stay where they were
+// as far as the lists still reach.
+void CMessageDlg::showContents(const std::shared_ptr<const MessageLists::Contents>& contents) {
+    const bool treeCurrent = pane_->message() && !pane_->message()->isPlcMessage();
+    const int plcRow = selectedPlcRow();
+    const int flat = selectedLocalFlat();
+    pane_->load(nullptr);
+    quiet_ = true;
+    plcModel_->resetAround([&] { treeModel_->resetAround([&] { lists_->restore(*contents); }); });
+    treeView_->expandAll();
+    if (plcModel_->rowCount() > 0) {
+        plcView_->setCurrentIndex(plcModel_->index(std::clamp(plcRow, 0, plcModel_->rowCount() - 1)));
+    }
+    treeView_->setCurrentIndex(treeModel_->indexOfFlat(std::clamp(flat, 0, lists_->localSize() - 1)));
+    quiet_ = false;
+    QAbstractItemView* view = treeCurrent ? static_cast<QAbstractItemView*>(treeView_)
+                                          : static_cast<QAbstractItemView*>(plcView_);
+    if (view->currentIndex().isValid()) selectAndMakeCurrent(view, view->currentIndex());
+    shown_ = contents;
+    updateCount();
+    updateCommands();
+}
+
+void CMessageDlg::showPlace(const ProjectPlace& place) {
+    const auto& stored = lists_->panel().messages();
+    if (place.messageIndex < 0 || place.messageIndex >= static_cast<int>(stored.size())) return;
+    const TVyMessage& wanted = stored[static_cast<std::size_t>(place.messageIndex)];
+    if (wanted.isPlcMessage()) {
+        for (int row = 0; row < lists_->plcCount(); ++row) {
+            if (lists_->plcAt(row).number() != wanted.number()) continue;
+            selectAndMakeCurrent(plcView_, plcModel_->index(row));
+            break;
+        }
+    } else {
+        // Local entries keep their stored order in the tree, after its root.
+        int flat = 1;
+        for (int index = 0; index < place.messageIndex; ++index) {
+            if (!stored[static_cast<std::size_t>(index)].isPlcMessage()) ++flat;
+        }
+        if (flat < lists_->localSize()) selectAndMakeCurrent(treeView_, treeModel_->indexOfFlat(flat));
+    }
+    pane_->focusField(place.field);
 }
 
 CMessageDlg::Proceed CMessageDlg::settlePendingEdit() {
@@ -438,7 +542,7 @@ void CMessageDlg::onAccepted(TVyMessage* message) {
     } else {
         treeModel_->refresh(lists_->flatIndexOf(message));
     }
-    markChanged();
+    markChanged(texts::kStepEdit);
 }
 
 void CMessageDlg::keyPressEvent(QKeyEvent* event) {
@@ -461,7 +565,10 @@ void CMessageDlg::keyPressEvent(QKeyEvent* event) {
 void CMessageDlg::openAddressDatabase() {
     if (settlePendingEdit() == Proceed::No) return;
     lists_->saveTo(lists_->panel());
-    if (runAddressView(*working_, lists_->panel(), ui_, this)) messagesChanged_ = true;
+    std::optional<ProjectPlace> chosen;
+    if (runAddressView(*working_, lists_->panel(), ui_, this, &chosen)) messagesChanged_ = true;
+    // The lists are what was just stored, so the row's place is theirs.
+    if (chosen) showPlace(*chosen);
 }
 
 // The import works on the lists as they stand and hands back a whole
@@ -482,8 +589,7 @@ void CMessageDlg::importMessages() {
     treeView_->expandAll();
     if (plcModel_->rowCount() > 0) plcView_->setCurrentIndex(plcModel_->index(0));
     treeView_->setCurrentIndex(treeModel_->rootIndex());
-    updateCount();
-    markChanged();
+    markChanged(texts::kStepImport);
 }
 
 bool CMessageDlg::saveAndClose() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editors/messages/message_lists.h"
+#include "model/project_place.h"
 
 class QAbstractItemView;
 class QAction;
@@ -12,6 +13,7 @@ class QListView;
 class QMenu;
 class QPushButton;
 class QTreeView;
+class QUndoStack;
 
 namespace kalvo {
 class TVyProject;
@@ -42,6 +44,11 @@ class CMessageDlg : public QDialog {
     QListView& plcList() { return *plcView_; }
     QTreeView& localTree() { return *treeView_; }
     bool messagesChanged() const { return messagesChanged_; }
+    // The lists' commands as Undo and Redo take them back and forth.
+    QUndoStack& commandSteps() { return *steps_; }
+
+    // Selects the message `place` names and puts the focus on its field.
+    void showPlace(const ProjectPlace& place);
 
     // The commands of the buttons, the pop-up menus and the keys.
     void addNextPlcMessage();
@@ -59,6 +66,9 @@ class CMessageDlg : public QDialog {
     void openAddressDatabase();
     // The rows of a spreadsheet into both lists (merged or replacing all).
     void importMessages();
+    // Ctrl+Z and Ctrl+Y in a list: an edit in progress is settled first.
+    void undoCommand();
+    void redoCommand();
 
     // OK: accepts a pending edit, then puts the edited panel back.
     void accept() override;
@@ -76,7 +86,10 @@ class CMessageDlg : public QDialog {
     void buildActions();
     void updateCommands();
     void updateCount();
-    void markChanged();
+    // After every command: a step named `stepName` on the undo stack.
+    void markChanged(const char* stepName);
+    void showContents(const std::shared_ptr<const MessageLists::Contents>& contents);
+    void buildUndo();
 
     // The selection protocol between the lists and the pane.
     void followSelection(QAbstractItemView* view, const QModelIndex& now,
@@ -90,11 +103,11 @@ class CMessageDlg : public QDialog {
 
     int selectedPlcRow() const;
     int selectedLocalFlat() const;
-    bool addPlcRecord(MessageLists::Record record, int number);
+    bool addPlcRecord(MessageLists::Record record, int number, const char* stepName);
     bool localRoomFor(const TVyMessage& record);
-    void placeInTree(MessageLists::Record record, int flat, bool asChild);
-    void removeLocal(int flat);
-    void removePlc(int row);
+    void placeInTree(MessageLists::Record record, int flat, bool asChild, const char* stepName);
+    void removeLocal(int flat, const char* stepName);
+    void removePlc(int row, const char* stepName);
     std::optional<TVyMessage> pastedRecord();
     bool saveAndClose();
     // `pointer`: where a right click was, in the view's viewport; null for
@@ -109,6 +122,11 @@ class CMessageDlg : public QDialog {
     std::unique_ptr<AddressFieldFactory> fields_;
     bool messagesChanged_ = false;
     bool quiet_ = false;
+    QUndoStack* steps_ = nullptr;
+    // The lists as the last step left them.
+    std::shared_ptr<const MessageLists::Contents> shown_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 
     PlcListModel* plcModel_ = nullptr;
     LocalTreeModel* treeModel_ = nullptr;

@@ -33,7 +33,7 @@ void refuseAddresses(UserInteraction& ui) {
 
 }  // namespace
 
-bool CMessageDlg::addPlcRecord(MessageLists::Record record, int number) {
+bool CMessageDlg::addPlcRecord(MessageLists::Record record, int number, const char* stepName) {
     if (lists_->entryCount() >= kMaxMessagesPerPanel) {
         refuseFull(ui_);
         return false;
@@ -52,13 +52,14 @@ bool CMessageDlg::addPlcRecord(MessageLists::Record record, int number) {
     record->setLevel(0);
     const QModelIndex added = plcModel_->insert(std::move(record));
     selectAndMakeCurrent(plcView_, added);
-    markChanged();
+    markChanged(stepName);
     return true;
 }
 
 void CMessageDlg::addNextPlcMessage() {
     if (settlePendingEdit() == Proceed::No) return;
-    addPlcRecord(lists_->newRecord(true, false), lists_->nextPlcNumber(selectedPlcRow()));
+    addPlcRecord(lists_->newRecord(true, false), lists_->nextPlcNumber(selectedPlcRow()),
+                 texts::kStepAddPlc);
 }
 
 void CMessageDlg::insertPlcMessage() {
@@ -71,10 +72,10 @@ void CMessageDlg::insertPlcMessage() {
         if (ask.exec() != QDialog::Accepted) return;
         number = ask.number();
     }
-    addPlcRecord(lists_->newRecord(true, false), number);
+    addPlcRecord(lists_->newRecord(true, false), number, texts::kStepInsertPlc);
 }
 
-void CMessageDlg::removePlc(int row) {
+void CMessageDlg::removePlc(int row, const char* stepName) {
     TVyMessage* removed = &lists_->plcAt(row);
     if (pane_->message() == removed) pane_->load(nullptr);
     quiet_ = true;
@@ -83,7 +84,7 @@ void CMessageDlg::removePlc(int row) {
     if (plcModel_->rowCount() > 0) {
         selectAndMakeCurrent(plcView_, plcModel_->index(std::max(0, row - 1)));
     }
-    markChanged();
+    markChanged(stepName);
 }
 
 void CMessageDlg::deletePlcMessage() {
@@ -94,7 +95,7 @@ void CMessageDlg::deletePlcMessage() {
         MessageAnswer::Yes) {
         return;
     }
-    removePlc(row);
+    removePlc(row, texts::kStepDeletePlc);
 }
 
 void CMessageDlg::copyPlcMessage() {
@@ -107,7 +108,7 @@ void CMessageDlg::cutPlcMessage() {
     if (row < 0) return;
     if (pane_->message() != &lists_->plcAt(row) && settlePendingEdit() == Proceed::No) return;
     copyMessageToClipboard(lists_->plcAt(row));
-    removePlc(row);
+    removePlc(row, texts::kStepCutPlc);
 }
 
 std::optional<TVyMessage> CMessageDlg::pastedRecord() {
@@ -137,7 +138,7 @@ void CMessageDlg::pastePlcMessage() {
     auto pasted = pastedRecord();
     if (!pasted) return;
     auto record = std::make_unique<TVyMessage>(lists_->panel(), *pasted);
-    addPlcRecord(std::move(record), lists_->nextPlcNumber(selectedPlcRow()));
+    addPlcRecord(std::move(record), lists_->nextPlcNumber(selectedPlcRow()), texts::kStepPastePlc);
 }
 
 bool CMessageDlg::localRoomFor(const TVyMessage& record) {
@@ -153,14 +154,15 @@ bool CMessageDlg::localRoomFor(const TVyMessage& record) {
     return true;
 }
 
-void CMessageDlg::placeInTree(MessageLists::Record record, int flat, bool asChild) {
+void CMessageDlg::placeInTree(MessageLists::Record record, int flat, bool asChild,
+                              const char* stepName) {
     if (!localRoomFor(*record)) return;
     record->setPlcMessage(false);
     const QModelIndex placed = asChild ? treeModel_->addChild(flat, std::move(record))
                                        : treeModel_->insertBefore(flat, std::move(record));
     treeView_->expand(placed.parent());
     selectAndMakeCurrent(treeView_, placed);
-    markChanged();
+    markChanged(stepName);
 }
 
 void CMessageDlg::addLocalEntry(bool folder) {
@@ -168,7 +170,8 @@ void CMessageDlg::addLocalEntry(bool folder) {
     const TreeCommands commands = lists_->treeCommands(flat);
     if (!(folder ? commands.addFolder : commands.addMessage)) return;
     if (settlePendingEdit() == Proceed::No) return;
-    placeInTree(lists_->newRecord(false, folder), flat, true);
+    placeInTree(lists_->newRecord(false, folder), flat, true,
+                folder ? texts::kStepAddFolder : texts::kStepAddLocal);
 }
 
 void CMessageDlg::insertLocalEntry(bool folder) {
@@ -176,10 +179,11 @@ void CMessageDlg::insertLocalEntry(bool folder) {
     const TreeCommands commands = lists_->treeCommands(flat);
     if (!(folder ? commands.insertFolder : commands.insertMessage)) return;
     if (settlePendingEdit() == Proceed::No) return;
-    placeInTree(lists_->newRecord(false, folder), flat, false);
+    placeInTree(lists_->newRecord(false, folder), flat, false,
+                folder ? texts::kStepInsertFolder : texts::kStepInsertLocal);
 }
 
-void CMessageDlg::removeLocal(int flat) {
+void CMessageDlg::removeLocal(int flat, const char* stepName) {
     const int parent = lists_->parentOf(flat);
     const int row = lists_->rowOf(flat);
     const int end = lists_->subtreeEnd(flat);
@@ -193,7 +197,7 @@ void CMessageDlg::removeLocal(int flat) {
     const int siblings = lists_->childCount(parent);
     const int next = siblings == 0 ? parent : lists_->childAt(parent, std::min(row, siblings - 1));
     selectAndMakeCurrent(treeView_, treeModel_->indexOfFlat(next));
-    markChanged();
+    markChanged(stepName);
 }
 
 void CMessageDlg::deleteLocalEntry() {
@@ -209,7 +213,7 @@ void CMessageDlg::deleteLocalEntry() {
     if (ui_.ask(question, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
         return;
     }
-    removeLocal(flat);
+    removeLocal(flat, texts::kStepDeleteLocal);
 }
 
 void CMessageDlg::copyLocalMessage() {
@@ -225,7 +229,7 @@ void CMessageDlg::cutLocalMessage() {
         return;
     }
     copyMessageToClipboard(*lists_->localAt(flat).message);
-    removeLocal(flat);
+    removeLocal(flat, texts::kStepCutLocal);
 }
 
 void CMessageDlg::pasteLocalMessage() {
@@ -238,7 +242,7 @@ void CMessageDlg::pasteLocalMessage() {
     record->setFolder(false);
     const bool onMessage = !lists_->localAt(flat).message->isFolder();
     if (!onMessage && !lists_->treeCommands(flat).addMessage) return;
-    placeInTree(std::move(record), flat, !onMessage);
+    placeInTree(std::move(record), flat, !onMessage, texts::kStepPasteLocal);
 }
 
 }  // namespace kalvo::editors

@@ -51,6 +51,26 @@ void MessageLists::reload() {
     std::stable_sort(plc_.begin(), plc_.end(), byNumber);
 }
 
+MessageLists::Contents MessageLists::contents() const {
+    Contents contents;
+    contents.plc.reserve(plc_.size());
+    for (const Record& record : plc_) contents.plc.push_back(*record);
+    contents.local.reserve(local_.size());
+    for (const LocalEntry& entry : local_) contents.local.emplace_back(*entry.message, entry.depth);
+    return contents;
+}
+
+void MessageLists::restore(const Contents& contents) {
+    plc_.clear();
+    for (const TVyMessage& message : contents.plc) {
+        plc_.push_back(std::make_unique<TVyMessage>(panel_, message));
+    }
+    local_.clear();
+    for (const auto& [message, depth] : contents.local) {
+        local_.push_back({std::make_unique<TVyMessage>(panel_, message), depth});
+    }
+}
+
 int MessageLists::deepestDepth() const {
     return std::max(1, panel_.deepestFolderLevel());
 }

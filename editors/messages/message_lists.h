@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/message.h"
@@ -107,6 +108,15 @@ class MessageLists {
 
     // Deepest depth a message may have; folders stop one above.
     int deepestDepth() const;
+
+    // Both lists as they stand: what Undo and Redo inside the editor put
+    // back in place.
+    struct Contents {
+        std::vector<TVyMessage> plc;
+        std::vector<std::pair<TVyMessage, int>> local;  // the root first, with depths
+    };
+    Contents contents() const;
+    void restore(const Contents& contents);
 
   private:
     TVyPanel& panel_;

@@ -271,4 +271,24 @@ bool MessageTextPane::storeItems(TVyMessage& candidate) {
     return true;
 }
 
+void MessageTextPane::focusField(ProjectPlace::Field field) {
+    switch (field) {
+        case ProjectPlace::Field::Item1:
+            item1_->address().focus();
+            return;
+        case ProjectPlace::Field::Item1DecimalPoint:
+            item1_->decimalPointAddress().focus();
+            return;
+        case ProjectPlace::Field::Item2:
+            item2_->address().focus();
+            return;
+        case ProjectPlace::Field::Item3:
+            item3_->address().focus();
+            return;
+        default:
+            text_->setFocus(Qt::OtherFocusReason);
+            return;
+    }
+}
+
 }  // namespace kalvo::editors

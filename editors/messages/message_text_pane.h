@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "model/project_place.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,9 @@ class MessageTextPane : public QWidget {
     bool acceptEdit();
 
     CParsedRichEdit& textField() { return *text_; }
+    // Puts the focus on the text (any field that is no data item's) or on
+    // the address field of a data item.
+    void focusField(ProjectPlace::Field field);
 
   signals:
     void editPending();

@@ -50,6 +50,25 @@ inline constexpr const char* kTreeDelete = "&Delete";
 // Both pop-up menus: the messages of a spreadsheet (CSV) into the lists.
 inline constexpr const char* kImportMessages = "Impor&t Messages...";
 
+// Undo and Redo of the lists' commands (both pop-up menus): the step's name
+// follows ("&Undo Delete PLC Message").
+inline constexpr const char* kUndo = "&Undo";
+inline constexpr const char* kRedo = "&Redo";
+inline constexpr const char* kStepAddPlc = "Add PLC Message";
+inline constexpr const char* kStepInsertPlc = "Insert PLC Message";
+inline constexpr const char* kStepDeletePlc = "Delete PLC Message";
+inline constexpr const char* kStepCutPlc = "Cut PLC Message";
+inline constexpr const char* kStepPastePlc = "Paste PLC Message";
+inline constexpr const char* kStepAddFolder = "Add Local Folder";
+inline constexpr const char* kStepAddLocal = "Add Local Message";
+inline constexpr const char* kStepInsertFolder = "Insert Folder";
+inline constexpr const char* kStepInsertLocal = "Insert Local Message";
+inline constexpr const char* kStepDeleteLocal = "Delete Local Entry";
+inline constexpr const char* kStepCutLocal = "Cut Local Message";
+inline constexpr const char* kStepPasteLocal = "Paste Local Message";
+inline constexpr const char* kStepEdit = "Message Edit";
+inline constexpr const char* kStepImport = "Import Messages";
+
 // Refusals and questions of the lists.
 inline constexpr const char* kM001 =
     "Error M001: Unable to add a new Message/Folder.\n\nPossible cause: All the available %d "

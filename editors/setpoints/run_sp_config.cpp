@@ -13,6 +13,7 @@ bool runSetPointEditor(EditorContext& context) {
     if (!panel) panel = project.currentPanel();
     if (!panel || !panel->isSetPointModel()) return false;
     CSPConfigDlg dialog(project, *panel, context.ui, context.parent);
+    if (context.place) dialog.showPlace(*context.place);
     // Accepting is storing, and storing marks the project changed.
     return dialog.exec() == QDialog::Accepted;
 }

@@ -355,4 +355,18 @@ bool SetPointEditPane::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void SetPointEditPane::focusField(ProjectPlace::Field field) {
+    switch (field) {
+        case ProjectPlace::Field::Item1:
+            valueAddress_->focus();
+            return;
+        case ProjectPlace::Field::Item1DecimalPoint:
+            decimalPointAddress_->focus();
+            return;
+        default:
+            text_->setFocus(Qt::OtherFocusReason);
+            return;
+    }
+}
+
 }  // namespace kalvo::editors

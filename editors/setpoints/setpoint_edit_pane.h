@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/project_place.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,8 @@ class SetPointEditPane : public QWidget {
     // The number in the number list, when it is one (it may be out of range).
     std::optional<int> typedNumber() const;
     void focusNumber();
+    // The text, or the value or decimal point address of the message.
+    void focusField(ProjectPlace::Field field);
     // Puts the loaded message's number back into the number list.
     void showLoadedNumber();
 

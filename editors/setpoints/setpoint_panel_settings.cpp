@@ -135,4 +135,12 @@ void SetPointPanelSettings::updateEnabling() {
     dataType_->setEnabled(option_->isChecked());
 }
 
+void SetPointPanelSettings::focusSelection() {
+    if (option_->isChecked()) {
+        address_->focus();
+    } else {
+        option_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 }  // namespace kalvo::editors

@@ -33,6 +33,8 @@ class SetPointPanelSettings : public QWidget {
     // refuses it; `selection` is then unchanged.
     bool prepareSelection(TVyTag& selection);
     bool beeperEnabled() const;
+    // The selection address field, or its option while that is off.
+    void focusSelection();
 
     // The option, its address, its data type or the beeper differ from
     // what the panel held.

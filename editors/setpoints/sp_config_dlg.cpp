@@ -177,6 +177,17 @@ void CSPConfigDlg::selectNumber(int number) {
     if (row >= 0) table_->selectRow(row);
 }
 
+void CSPConfigDlg::showPlace(const ProjectPlace& place) {
+    if (place.field == ProjectPlace::Field::LineRegister) {
+        settings_->focusSelection();
+        return;
+    }
+    const auto& messages = panel_.messages();
+    if (place.messageIndex < 0 || place.messageIndex >= static_cast<int>(messages.size())) return;
+    selectNumber(messages[static_cast<std::size_t>(place.messageIndex)].number());
+    pane_->focusField(place.field);
+}
+
 bool CSPConfigDlg::acceptEdit(std::optional<int> number) {
     if (!isMessageNumber(number)) {
         ui_.showError(setpoint_text::kInvalidNumber);

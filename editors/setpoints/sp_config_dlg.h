@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "model/project_place.h"
+
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -40,6 +42,10 @@ class CSPConfigDlg : public QDialog {
     QSize sizeHint() const override;
     void accept() override;
     void reject() override;
+
+    // Loads the message `place` names and focuses its field, or the
+    // selection address for line register 1.
+    void showPlace(const ProjectPlace& place);
 
     // The table's commands, as its keys and pop-up menu give them.
     void copySelected();

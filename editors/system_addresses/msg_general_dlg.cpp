@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/help_topics.h"
 #include "common/user_interaction.h"
@@ -22,6 +23,7 @@
 #include "editors/system_addresses/wrapped_text_button.h"
 #include "editors/widgets/help_button.h"
 #include "model/project.h"
+#include "model/project_place.h"
 #include "plcapi/plcapi.h"
 
 namespace kalvo::editors {
@@ -231,8 +233,13 @@ void CMsgGeneralDlg::accept() {
 }
 
 bool runSystemAddressSetup(TVyProject& project, TVyPanel& panel, UserInteraction& ui,
-                           QWidget* parent) {
+                           QWidget* parent, const ProjectPlace* place) {
     CMsgGeneralDlg dialog(project, panel, ui, parent);
+    if (place) {
+        const bool password = place->field == ProjectPlace::Field::PlcPasswordRegister;
+        const int row = password ? CMsgGeneralDlg::kPasswordRow : std::clamp(place->line, 0, 3);
+        dialog.addressField(row).focus();
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

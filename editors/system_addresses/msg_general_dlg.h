@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 
 namespace kalvo {
+struct ProjectPlace;
 class TVyProject;
 class UserInteraction;
 }  // namespace kalvo
@@ -73,9 +74,10 @@ class CMsgGeneralDlg : public QDialog {
     QComboBox* beeper_ = nullptr;
 };
 
-// Opens the setup modally on `panel`; true when it closed with OK (the panel
-// then holds the new settings and the project is marked changed).
+// Opens the setup modally on `panel` (the focus on the register `place`
+// names, when given); true when it closed with OK (the panel then holds the
+// new settings and the project is marked changed).
 bool runSystemAddressSetup(TVyProject& project, TVyPanel& panel, UserInteraction& ui,
-                           QWidget* parent);
+                           QWidget* parent, const ProjectPlace* place = nullptr);
 
 }  // namespace kalvo::editors

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/document/child_frame.h"
+#include "app/document/kalvo_doc.h"
 #include "common/install_paths.h"
 #include "gui_application.h"
 #include "model/project.h"
@@ -67,6 +69,21 @@ void saveTypicalProject(const std::string& path, PANEL_TYPE model, const std::st
     ASSERT_TRUE(document.save(path));
 }
 
+void saveMultiPanelProject(const std::string& path) {
+    TestProjects projects(stageDir());
+    auto project = projects.typicalProject(panel_model::VyQuad, testPlc("Orvane"));
+    const auto second = projects.typicalProject(panel_model::VyDuo, testPlc("Orvane"));
+    project->setSystemKind(TVyProject::kMultiPanel);
+    project->portTable().setModel(1, panel_model::VyQuad);
+    project->portTable().setSelectedPort(3);
+    project->putPanelCopy(*second->panels().front());
+    project->portTable().setModel(3, panel_model::VyDuo);
+    project->portTable().setSelectedPort(1);
+    ProjectDocument document(projects.ui(), &projects.services());
+    document.setProject(std::move(project));
+    ASSERT_TRUE(document.save(path));
+}
+
 std::string plantMapPath() { return std::string(KALVO_TEST_SOURCE_DIR) + "/tests/model/fixtures/good/plant.map"; }
 
 void saveTagNameProject(const std::string& path, const std::string& mapPath) {
@@ -81,6 +98,15 @@ void saveTagNameProject(const std::string& path, const std::string& mapPath) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, stored.size(), mapPath);
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void changeProject(app::CChildFrame& child) {
+    app::CKalvoDoc& document = child.document();
+    document.model().change("Beeper", [&document] {
+        TVyPanel& panel = *document.project()->panels().front();
+        panel.setBeeperEnabled(!panel.beeperEnabled());
+        return true;
+    });
 }
 
 std::string shownTexts(const ScriptedInteraction& ui) {

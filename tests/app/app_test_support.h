@@ -20,6 +20,10 @@
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+namespace kalvo::app {
+class CChildFrame;
+}
+
 namespace kalvo::test {
 
 // Every test gets settings folders and a working folder of its own, and the
@@ -55,10 +59,17 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000);
 // Saves a project of `model` on `plugin` with PLC and local messages, data
 // items and every fixed address (as the editors would make it) at `path`.
 void saveTypicalProject(const std::string& path, PANEL_TYPE model, const std::string& plugin);
+// A multiplexer project on Orvane: a typical VyQuad on port 1 and a typical
+// VyDuo on port 3, port 1 selected.
+void saveMultiPanelProject(const std::string& path);
 // A project in tag-name mode (Korvo) whose map file is `mapPath`, at `path`.
 void saveTagNameProject(const std::string& path, const std::string& mapPath);
 // The Korvo map file the tag-name project was made with.
 std::string plantMapPath();
+
+// A change of the window's project as the screens make one (a step of its
+// document): the current panel's beeper switched.
+void changeProject(app::CChildFrame& child);
 
 // Every text the script was shown, joined for failure messages.
 std::string shownTexts(const ScriptedInteraction& ui);

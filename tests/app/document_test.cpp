@@ -80,7 +80,7 @@ TEST_F(DocumentTest, SaveAsWritesTheNewFileAndRenamesTheWindow) {
     saveTypicalProject(path, panel_model::VyDuo, "Pellix");
     openThroughMenu(path);
     CChildFrame* child = frame().projectWindows().front();
-    child->documentModified();
+    changeProject(*child);
 
     ui_.queueFile(workPath("copy.kvx"));
     frame().actions().fileSaveAs->trigger();
@@ -98,7 +98,7 @@ TEST_F(DocumentTest, ClosingAModifiedProjectWhoseSaveFailsKeepsItOpenAndModified
     saveTypicalProject(path, panel_model::VyQuad, "Orvane");
     openThroughMenu(path);
     CChildFrame* child = frame().projectWindows().front();
-    child->documentModified();
+    changeProject(*child);
     // Where the file was, a folder now stands: it cannot be written.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path)));
@@ -124,7 +124,7 @@ TEST_F(DocumentTest, SavingClearsTheModifiedFlagSoClosingAsksNothing) {
     saveTypicalProject(path, panel_model::VyQuad, "Orvane");
     openThroughMenu(path);
     CChildFrame* child = frame().projectWindows().front();
-    child->documentModified();
+    changeProject(*child);
     EXPECT_TRUE(child->isWindowModified());
     frame().actions().fileSave->trigger();
     EXPECT_FALSE(child->isWindowModified());

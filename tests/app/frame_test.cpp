@@ -104,7 +104,9 @@ TEST_F(FrameTest, CreateProjectWritesTheFileAtOnceAndOpensItsWindowMaximised) {
     EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
     EXPECT_EQ(welcomeWindows(frame), 0);
     EXPECT_EQ(menuTitles(frame),
-              (QStringList{"&File", "&Panel", "V&iew", "P&ort", "&Window", "&Help"}));
+              (QStringList{"&File", "&Edit", "&Panel", "V&iew", "P&ort", "&Window", "&Help"}));
+    EXPECT_EQ(entryTexts(menuTitled(frame, "&Edit")),
+              (QStringList{"&Undo", "&Redo", "&Find in Project..."}));
     EXPECT_EQ(entryTexts(menuTitled(frame, "&Panel")),
               (QStringList{"&Write to Panel", "Rea&d from Panel", "&Verify", "&Clear Memory",
                            "&Information", "&Upgrade Firmware"}));
@@ -161,7 +163,7 @@ TEST_F(FrameTest, ClosingAModifiedProjectAsksAndCancelKeepsIt) {
     const auto app = startWithProject("plant.kvx");
     CMainFrame& frame = *(*app)->mainFrame();
     CChildFrame* child = frame.projectWindows().front();
-    child->documentModified();
+    changeProject(*child);
     EXPECT_EQ(frame.windowTitle(), "Kalvo  Programming Software - plant.kvx[*]");
     EXPECT_TRUE(frame.isWindowModified());
 
@@ -181,7 +183,7 @@ TEST_F(FrameTest, ClosingAModifiedProjectAsksAndCancelKeepsIt) {
 TEST_F(FrameTest, ExitWithAModifiedProjectCancelledKeepsTheProgramRunning) {
     const auto app = startWithProject("plant.kvx");
     CMainFrame& frame = *(*app)->mainFrame();
-    frame.projectWindows().front()->documentModified();
+    changeProject(*frame.projectWindows().front());
     ui_.queueAnswer(MessageAnswer::Cancel);
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
@@ -314,7 +316,7 @@ TEST_F(FrameTest, WindowMenuOpensASecondWindowOnTheSameProject) {
     EXPECT_EQ(&frame.projectWindows()[0]->document(), &frame.projectWindows()[1]->document());
 
     // Closing one of two windows asks nothing even when modified.
-    frame.projectWindows()[0]->documentModified();
+    changeProject(*frame.projectWindows()[0]);
     frame.projectWindows()[0]->close();
     ASSERT_TRUE(waitUntil([&] { return frame.projectWindows().size() == 1; }));
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
@@ -330,10 +332,10 @@ QString choosePlc(QComboBox* list, const char* part) {
 }
 
 // A second window on a project (Window > New Window) shows the project as it
-// is, and the screens do not talk to each other: a window turned back to
-// shows what the other one changed meanwhile. Both changes are between PLCs
-// that cannot convert, so no settings dialog opens.
-TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChangeWhenTurnedTo) {
+// is, and each window shows what the other one changed: the document tells
+// them all of every change. Both changes are between PLCs that cannot
+// convert, so no settings dialog opens.
+TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChange) {
     constexpr const char* kTavlin = "Koyo addressing";
     constexpr const char* kOrvane = "SLC 500";
     const auto app = startWithProject("plant.kvx");
@@ -361,7 +363,7 @@ TEST_F(FrameTest, ASecondWindowShowsTheProjectAndEachShowsTheOthersChangeWhenTur
     const QString changedAgain = choosePlc(plcList(second), onTavlin ? kTavlin : kOrvane);
     ASSERT_EQ(projectPlc(), changedAgain);
     EXPECT_EQ(ui_.texts().size(), 1u) << shownTexts(ui_);
-    EXPECT_EQ(plcList(first)->currentText(), chosen);  // not looked at yet
+    EXPECT_EQ(plcList(first)->currentText(), changedAgain);  // not even looked at yet
 
     // Side by side, then F6 to the other window, as from the keyboard.
     frame.actions().windowTile->trigger();

@@ -7,10 +7,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 
 #include "accessibility_probe.h"
 #include "app/document/child_frame.h"
+#include "app/find/find_window.h"
 #include "app/frame/about_dialog.h"
+#include "app/frame/edit_menu.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/splash_window.h"
 #include "app/frame/welcome_window.h"
@@ -19,6 +23,7 @@
 #include "app/transfer/panel_commands.h"
 #include "app/transfer/panel_status_dlg.h"
 #include "app/transfer/upgrade_firmware_dlg.h"
+#include "editors/main_screen/kalvo_view.h"
 #include "app_test_support.h"
 #include "comm/protocol/status_id.h"
 #include "comm/transfer/comm_job.h"
@@ -90,6 +95,47 @@ TEST_F(ScreensTest, MainWindowWithAProject) {
         EXPECT_FALSE(menu->text().isEmpty());
         EXPECT_NE(menu->text().indexOf('&'), -1) << menu->text().toStdString();
     }
+}
+
+TEST_F(ScreensTest, EditMenuAndFindInProject) {
+    saveTypicalProject(workPath("plant.kvx"), panel_model::VyQuad, "Orvane");
+    const auto app = start();
+    app::CMainFrame& frame = *(*app)->mainFrame();
+    ui_.queueFile(workPath("plant.kvx"));
+    frame.actions().fileOpen->trigger();
+    ASSERT_EQ(frame.projectWindows().size(), 1u);
+    // A step for the menu to name.
+    ui_.queueAnswer(MessageAnswer::Yes);
+    static_cast<editors::CKalvoView*>(frame.projectWindows().front()->view()->widget())
+        ->deletePanel();
+    app::EditMenu& edit = *frame.editMenu();
+    edit.popup(frame.mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    grabScreen(&edit, "edit-menu");
+    QStringList entries;
+    for (QAction* action : edit.actions()) {
+        if (!action->isSeparator()) entries << action->text();
+    }
+    EXPECT_EQ(entries, (QStringList{"&Undo Delete Panel", "&Redo", "&Find in Project..."}));
+    edit.close();
+
+    frame.actions().editFind->trigger();
+    app::FindWindow* find = frame.findWindow();
+    ASSERT_NE(find, nullptr);
+    frame.editMenu()->undoAction()->trigger();
+    find->field().setText("n7:0");
+    EXPECT_EQ(find->results().model()->rowCount(), 3);
+    grabScreen(find, "find-in-project");
+    expectReadable(find, {{"Find:", Role::EditableText},
+                          {"Go To", Role::Button},
+                          {"Close", Role::Button},
+                          {"Help", Role::Button}});
+    EXPECT_TRUE(labelsControl(accessibleTree(find), "Results:", Role::Tree))
+        << "the list of places is named by its label";
+    // The field has the keyboard; Tab goes on to the list.
+    ASSERT_TRUE(waitUntil([find] { return QApplication::focusWidget() == &find->field(); }));
+    QTest::keyClick(&find->field(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &find->results());
 }
 
 TEST_F(ScreensTest, SplashAndAbout) {

@@ -192,6 +192,7 @@ TEST(WindowPlacementTest, ResizeAndMoveFollowTheRules) {
 
 TEST_F(StartupTest, PlacementDefaultsAndRoundTrip) {
     const WindowPlacement defaults = WindowPlacement::load(UserSettings());
+    EXPECT_FALSE(defaults.stored()) << "nothing stored: a first start";
     EXPECT_FALSE(defaults.maximized());
     EXPECT_EQ(defaults.rect(), QRect(125, 47, 600, 414));
 
@@ -202,6 +203,77 @@ TEST_F(StartupTest, PlacementDefaultsAndRoundTrip) {
     EXPECT_EQ(settings.integer("Window", "Right", 0), 730);
     EXPECT_EQ(settings.integer("Window", "Bottom", 0), 540);
     EXPECT_EQ(WindowPlacement::load(UserSettings()).rect(), QRect(30, 40, 700, 500));
+    EXPECT_TRUE(WindowPlacement::load(UserSettings()).stored());
+}
+
+TEST(WindowPlacementTest, AFirstStartCentresTheWantedSizeOrMaximisesWhereItDoesNotFit) {
+    struct Case {
+        const char* name;
+        QSize wanted;
+        QRect available;
+        bool maximized;
+        QRect rect;
+    };
+    constexpr int kTitleBar = 30;
+    const Case cases[] = {
+        {"fits, centred with its title bar", {1000, 800}, {0, 0, 1280, 1024}, false,
+         {140, 127, 1000, 800}},
+        {"fits exactly", {1280, 994}, {0, 0, 1280, 1024}, false, {0, 30, 1280, 994}},
+        {"on a second screen beside a task bar", {1000, 800}, {1280, 24, 1920, 1056}, false,
+         {1740, 167, 1000, 800}},
+        {"too wide", {1281, 800}, {0, 0, 1280, 1024}, true, {0, 0, 1280, 1024}},
+        {"too tall with its title bar", {1000, 995}, {0, 0, 1280, 1024}, true,
+         {0, 0, 1280, 1024}},
+    };
+    for (const Case& c : cases) {
+        const WindowPlacement placement =
+            WindowPlacement::firstStart(c.wanted, kTitleBar, c.available);
+        EXPECT_EQ(placement.maximized(), c.maximized) << c.name;
+        if (!c.maximized) {
+            EXPECT_EQ(placement.rect(), c.rect) << c.name;
+        }
+        EXPECT_FALSE(placement.stored()) << c.name;
+    }
+}
+
+TEST(WindowPlacementTest, AWindowOffEveryScreenComesBackWholeToTheFirst) {
+    const std::vector<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Case {
+        const char* name;
+        QRect stored;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {"on the first screen", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"half off the first screen", {1500, 500, 800, 600}, {1500, 500, 800, 600}},
+        {"on the second screen", {2000, 100, 800, 600}, {2000, 100, 800, 600}},
+        {"a strip too narrow to grab", {1860, 1060, 800, 600}, {560, 240, 800, 600}},
+        {"where a third screen was", {4000, 100, 800, 600}, {560, 240, 800, 600}},
+        {"above every screen", {100, -700, 800, 600}, {560, 240, 800, 600}},
+        {"larger than the screen it comes back to", {-5000, 0, 2400, 1400},
+         {0, 0, 1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        WindowPlacement placement;
+        placement.resized(c.stored, false, false);
+        placement.bringOnScreen(screens);
+        EXPECT_EQ(placement.rect(), c.shown) << c.name;
+    }
+}
+
+TEST_F(StartupTest, ASavedPlacementOffEveryScreenOpensOnTheScreen) {
+    UserSettings settings;
+    settings.setInteger("Window", "Maximized", 0);
+    settings.setInteger("Window", "Left", 9000);
+    settings.setInteger("Window", "Top", 9000);
+    settings.setInteger("Window", "Right", 9400);
+    settings.setInteger("Window", "Bottom", 9300);
+    ScriptedInteraction ui;
+    RunningApp app(ui);
+    app::CMainFrame& frame = *app->mainFrame();
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.size(), QSize(400, 300));
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.geometry()));
 }
 
 TEST_F(StartupTest, TheMainWindowStartsWhereItWasOrMaximisedWithoutTheRectangle) {
@@ -229,9 +301,15 @@ TEST_F(StartupTest, TheMainWindowStartsWhereItWasOrMaximisedWithoutTheRectangle)
 }
 
 TEST_F(StartupTest, AWindowDraggedPartlyOffTheDesktopIsRememberedWhereItWasWhole) {
+    // Not a first start, which would open maximised on this small screen.
+    WindowPlacement stored;
+    stored.resized(QRect(125, 47, 600, 414), false, false);
+    UserSettings settings;
+    stored.save(settings);
     ScriptedInteraction ui;
     RunningApp app(ui);
     app::CMainFrame& frame = *app->mainFrame();
+    ASSERT_FALSE(frame.isMaximized());
     // A quarter of the desktop, so the window fits whole at any scale factor.
     const QRect desktop = frame.screen()->virtualGeometry();
     const QPoint inside = desktop.topLeft() + QPoint(desktop.width() / 4, desktop.height() / 4);
@@ -245,7 +323,6 @@ TEST_F(StartupTest, AWindowDraggedPartlyOffTheDesktopIsRememberedWhereItWasWhole
     ASSERT_TRUE(waitUntil([&] { return frame.geometry().left() < 0; }));
     QTest::qWait(50);
     frame.close();
-    UserSettings settings;
     EXPECT_EQ(settings.integer("Window", "Left", 0), whole.left());
     EXPECT_EQ(settings.integer("Window", "Top", 0), whole.top());
     EXPECT_EQ(settings.integer("Window", "Right", 0), whole.left() + whole.width());

@@ -2,8 +2,10 @@
 // start to the main window and the "Create Project" dialog shown (splash
 // left out) with the five plug-ins discovered, measured over fresh
 // processes; the time to open the largest project (five panels, 256
-// messages and 300 addresses each) into a project window; and the peak
-// memory with that project open. Not a test: nothing here fails on a figure.
+// messages and 300 addresses each) into a project window; what one undo
+// step's snapshot of it costs; Undo and Redo of a PLC change on it; Find in
+// Project over it; and the peak memory. Not a test: nothing here fails on a
+// figure.
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,8 +18,15 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QUndoStack>
+
 #include "app/document/child_frame.h"
 #include "app/document/document_windows.h"
+#include "app/document/kalvo_doc.h"
+#include "app/find/find_window.h"
+#include "app/frame/edit_menu.h"
 #include "app/frame/main_frame.h"
 #include "app/kalvo_app.h"
 #include "common/install_paths.h"
@@ -25,6 +34,8 @@
 #include "maximal_project.h"
 #include "model/project.h"
 #include "model/project_document.h"
+#include "model/project_file.h"
+#include "plchost/project_search.h"
 #include "bench_figures.h"
 #include "peak_memory.h"
 #include "plchost/driver_catalog.h"
@@ -35,6 +46,9 @@ namespace {
 
 constexpr int kStartRuns = 10;
 constexpr int kOpenRuns = 10;
+constexpr int kSnapshots = 20;
+constexpr int kUndoRuns = 10;
+constexpr int kFindRuns = 20;
 constexpr char kStartupFlag[] = "--startup";
 
 long long nowNanoseconds() {
@@ -133,6 +147,128 @@ StartFigures measureStarts(const QString& self) {
     return figures;
 }
 
+// One step's snapshot of the open project: time and heap bytes.
+void measureSnapshots(const TVyProject& project) {
+    std::vector<double> times;
+    std::vector<std::unique_ptr<TVyProject>> kept;
+    const std::uint64_t heapBefore = heapBytesInUse();
+    for (int i = 0; i < kSnapshots; ++i) {
+        const auto start = Clock::now();
+        kept.push_back(project.snapshot());
+        times.push_back(millisecondsSince(start));
+    }
+    const std::uint64_t heapAfter = heapBytesInUse();
+    print("snapshot of the largest project", summarise(times), "");
+    if (heapAfter > heapBefore) {
+        std::printf("  heap per snapshot: %.2f MB\n",
+                    static_cast<double>(heapAfter - heapBefore) / kSnapshots / (1024.0 * 1024.0));
+    }
+}
+
+// Orvane to Tavlin on the largest project (every address cleared), then Undo
+// and Redo of it, each with the windows brought up to date.
+bool measureSteps(app::CKalvoApp& kalvo, app::CChildFrame& window, ScriptedInteraction& ui) {
+    app::CKalvoDoc& document = window.document();
+    measureSnapshots(*document.project());
+    const std::string before = writeProject(*document.project());
+    auto* list = window.view()->widget()->findChild<QComboBox*>("plcList");
+    int tavlin = -1;
+    for (int index = 0; list && index < list->count(); ++index) {
+        const auto position = list->itemData(index).value<std::size_t>();
+        if (kalvo.drivers().entries().at(position).mfgCode == 31) tavlin = index;
+    }
+    if (tavlin < 0) {
+        std::fprintf(stderr, "no Tavlin plug-in in the PLC list\n");
+        return false;
+    }
+    ui.queueAnswer(MessageAnswer::Yes);  // Error P006: change anyway?
+    const auto changing = Clock::now();
+    list->setCurrentIndex(tavlin);
+    emit list->activated(tavlin);
+    QCoreApplication::processEvents();
+    const double change = millisecondsSince(changing);
+    const std::string after = writeProject(*document.project());
+    if (document.undoStack().count() != 1 || after == before) {
+        std::fprintf(stderr, "the PLC change made no step\n");
+        return false;
+    }
+    std::printf("%-58s %7.1f ms\n", "PLC change on the largest project (Orvane to Tavlin)", change);
+
+    QAction* undo = kalvo.mainFrame()->editMenu()->undoAction();
+    QAction* redo = kalvo.mainFrame()->editMenu()->redoAction();
+    std::vector<double> undos, redos;
+    for (int i = 0; i < kUndoRuns; ++i) {
+        auto start = Clock::now();
+        undo->trigger();
+        QCoreApplication::processEvents();
+        undos.push_back(millisecondsSince(start));
+        if (writeProject(*document.project()) != before) {
+            std::fprintf(stderr, "Undo did not bring the project back\n");
+            return false;
+        }
+        start = Clock::now();
+        redo->trigger();
+        QCoreApplication::processEvents();
+        redos.push_back(millisecondsSince(start));
+        if (writeProject(*document.project()) != after) {
+            std::fprintf(stderr, "Redo did not make the change again\n");
+            return false;
+        }
+    }
+    print("Undo of that PLC change, the windows updated", summarise(undos), "20 ms");
+    print("Redo of that PLC change, the windows updated", summarise(redos), "20 ms");
+    undo->trigger();  // Orvane again, for Find
+
+    // What each further step keeps: steps in a row share a snapshot.
+    const std::uint64_t heapBefore = heapBytesInUse();
+    for (int i = 0; i < kSnapshots; ++i) {
+        document.model().change("Beeper", [&document] {
+            TVyPanel& panel = *document.project()->panels().front();
+            panel.setBeeperEnabled(!panel.beeperEnabled());
+            return true;
+        });
+    }
+    const std::uint64_t heapAfter = heapBytesInUse();
+    if (heapAfter > heapBefore) {
+        std::printf("  heap per further step on the stack: %.2f MB (%d steps)\n",
+                    static_cast<double>(heapAfter - heapBefore) / kSnapshots / (1024.0 * 1024.0),
+                    kSnapshots);
+    }
+    for (int i = 0; i < kSnapshots; ++i) undo->trigger();
+    return true;
+}
+
+// The search alone, and the window's answer to a typed text.
+void measureFind(app::CKalvoApp& kalvo, app::CChildFrame& window) {
+    TVyProject& project = *window.document().project();
+    const struct {
+        const char* text;
+        const char* what;
+    } searches[] = {{"n7:10", "an address in another spelling"},
+                    {"message", "a text found in most messages"},
+                    {"7:1", "no address: parts of the address texts"},
+                    {"nowhere", "nothing found"}};
+    kalvo.mainFrame()->actions().editFind->trigger();
+    app::FindWindow* find = kalvo.mainFrame()->findWindow();
+    for (const auto& search : searches) {
+        std::vector<double> alone, shown;
+        std::size_t hits = 0;
+        for (int i = 0; i < kFindRuns; ++i) {
+            auto start = Clock::now();
+            hits = searchProject(project, search.text).size();
+            alone.push_back(millisecondsSince(start));
+            find->field().clear();
+            start = Clock::now();
+            find->field().setText(QString::fromLatin1(search.text));
+            QCoreApplication::processEvents();
+            shown.push_back(millisecondsSince(start));
+        }
+        std::printf("Find in Project \"%s\" (%s): %zu places\n", search.text, search.what, hits);
+        print("  the search", summarise(alone), "20 ms");
+        print("  typed into the Find window, the list shown", summarise(shown), "");
+    }
+}
+
 int run(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
@@ -196,6 +332,9 @@ int run(int argc, char** argv) {
         }
     }
     print("open the largest project into a project window", summarise(opens), "100 ms");
+    app::CChildFrame* window = kalvo.mainFrame()->projectWindows().back();
+    if (!measureSteps(kalvo, *window, ui)) return 1;
+    measureFind(kalvo, *window);
     std::printf("peak memory with it open: %.1f MB  (target < 120 MB)\n",
                 static_cast<double>(peakResidentBytes()) / (1024.0 * 1024.0));
     if (!ui.texts().empty()) std::printf("note: shown meanwhile: %s\n", ui.texts().front().c_str());

@@ -7,6 +7,9 @@
 #else
 #include <sys/resource.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace kalvo::bench {
 
@@ -23,6 +26,15 @@ std::uint64_t peakResidentBytes() {
 #else
     return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;  // kilobytes
 #endif
+#endif
+}
+
+std::uint64_t heapBytesInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::uint64_t>(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
 #endif
 }
 

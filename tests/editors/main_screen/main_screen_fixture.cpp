@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <utility>
 
 #include "common/install_paths.h"
 #include "editors/main_screen/panel_button.h"
@@ -29,8 +30,13 @@ RecordingFactory::RecordingFactory()
                 EditorKind::SystemAddresses, EditorKind::AddressDatabase} {}
 
 bool RecordingFactory::run(EditorKind kind, EditorContext& context) {
-    runs.push_back({kind, context.selectedPort});
+    runs.push_back({kind, context.selectedPort, context.place});
+    context.openNext = std::exchange(handsOver, std::nullopt);
     return reportsChange;
+}
+
+QString RecordingFactory::title(EditorKind kind) const {
+    return QStringLiteral("Editor %1").arg(static_cast<int>(kind));
 }
 
 UserInteraction& MainScreenTest::uiRef() {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,14 +42,18 @@ class RecordingFactory : public EditorFactory {
     RecordingFactory();
     bool isAvailable(EditorKind kind) const override { return available.count(kind) != 0; }
     bool run(EditorKind kind, EditorContext& context) override;
+    QString title(EditorKind kind) const override;
 
     struct Run {
         EditorKind kind;
         int port;
+        std::optional<ProjectPlace> place;
     };
     std::set<EditorKind> available;
     std::vector<Run> runs;
     bool reportsChange = false;
+    // What the next run hands over to (the address view's double-click).
+    std::optional<ProjectPlace> handsOver;
 };
 
 // Stands in for the window that holds the screen.

@@ -198,10 +198,11 @@ TEST_P(Screens, EveryCommandWorksFromTheKeyboard) {
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && action->isEnabled()) enabled << action->text();
     }
-    // The new folder at depth 1 is selected; the clipboard holds no message.
-    // A spreadsheet's messages can always be imported.
-    EXPECT_EQ(enabled, (QStringList{"I&nsert Folder", "New &Folder", "Insert M&essage",
-                                    "New &Message", "&Delete", "Impor&t Messages..."}));
+    // The new folder at depth 1 is selected; the clipboard holds no message;
+    // a spreadsheet's messages can always be imported; the last command can
+    // be taken back.
+    EXPECT_EQ(enabled, (QStringList{"I&nsert Folder", "New &Folder", "Insert M&essage", "New &Message",
+                                    "&Delete", "Impor&t Messages...", "&Undo Add PLC Message"}));
     grabScreen(menu, QStringLiteral("message_edit_tree_menu"));
     QTest::keyClick(menu, Qt::Key_F);  // New Folder
     EXPECT_EQ(dialog().lists().localCount(), 7);
