@@ -41,6 +41,7 @@ inline constexpr std::string_view kPrinting = "printing.html";
 inline constexpr std::string_view kSimulator = "simulator.html";
 inline constexpr std::string_view kCommandLine = "kalvoctl.html";
 inline constexpr std::string_view kHelpWindow = "help-window.html";
+inline constexpr std::string_view kTestRun = "test-run.html#window";
 
 inline constexpr std::array kAllTopics = {
     kContents,        kGettingStarted,  kWelcome,       kMainScreen,      kSelectPanel,
@@ -48,7 +49,7 @@ inline constexpr std::array kAllTopics = {
     kMessages,        kInsertMessage,   kMessageText,   kButtonsLeds,     kAnnunciator,
     kSetPoints,       kAddressDatabase, kTransfers,     kDownloadDialog,  kMaintenance,
     kPanelStatus,     kFirmware,        kPrinting,      kSimulator,       kCommandLine,
-    kHelpWindow,
+    kHelpWindow,      kTestRun,
 };
 
 // The plug-ins name their help by file and topic number ("abPlcs.hlp" at

@@ -1,5 +1,6 @@
 #include "panel_picture.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,9 @@ constexpr double kMargin = 7.0;
 constexpr double kBrandHeight = 6.0;
 constexpr double kDisplayToKeys = 5.0;
 constexpr double kLedZone = 5.0;
+constexpr double kLedRadius = 1.3;
 constexpr double kKeyHeight = 9.0;
+constexpr double kRowGap = 3.0;
 constexpr double kKeypadGap = 8.0;
 constexpr double kKeypadKey = 9.0;
 constexpr double kKeypadKeyHeight = 7.0;
@@ -28,11 +31,22 @@ constexpr int kKeypadColumns = 4;
 constexpr int kKeypadRows = 4;
 constexpr int kFunctionKeys = 5;
 
+struct KeyLabel {
+    const char* name;     // as the runtime names the key; empty: no function
+    const char* caption;  // printed on the key
+};
+
 // The keypad of VyDuoP, row by row.
-constexpr std::array<const char*, kKeypadColumns * kKeypadRows> kKeypadLabels = {
-    "7", "8", "9", "\u25B2", "4", "5", "6", "\u25BC", "1", "2", "3", "CLR", "-", "0", ".", "ENT"};
-// The set-point panel's own keys.
-constexpr std::array<const char*, 3> kSetPointKeys = {"\u25B2", "\u25BC", "ENTER"};
+constexpr std::array<KeyLabel, kKeypadColumns * kKeypadRows> kKeypadLabels = {{
+    {"7", "7"}, {"8", "8"}, {"9", "9"}, {"UP", "\u25B2"},
+    {"4", "4"}, {"5", "5"}, {"6", "6"}, {"DOWN", "\u25BC"},
+    {"1", "1"}, {"2", "2"}, {"3", "3"}, {"CLR", "CLR"},
+    {"", "-"}, {"0", "0"}, {".", "."}, {"ENTER", "ENT"},
+}};
+// Every model's navigation keys (the set-point panel has no others).
+constexpr std::array<KeyLabel, 4> kNavigationKeys = {{
+    {"UP", "\u25B2"}, {"DOWN", "\u25BC"}, {"BACK", "BACK"}, {"ENTER", "ENTER"},
+}};
 
 double keypadWidth() {
     return kKeypadColumns * kKeypadKey + (kKeypadColumns - 1) * kKeypadSpacing;
@@ -48,17 +62,24 @@ PanelLayout naturalLayout(PANEL_TYPE model) {
     layout.scale = 1;
     const QSizeF display = displayNaturalSize(model);
     layout.display = QRectF(kMargin, kMargin + kBrandHeight, display.width(), display.height());
-    // The set-point panel's keys have no LEDs above them.
+    // The set-point panel's keys have no LEDs above them, and are its
+    // navigation keys.
     const double keysHeight = model == VySP ? kKeyHeight : kLedZone + kKeyHeight;
     layout.keys = QRectF(kMargin, layout.display.bottom() + kDisplayToKeys, display.width(),
                          keysHeight);
+    layout.navigation = model == VySP ? layout.keys
+                                      : QRectF(kMargin, layout.keys.bottom() + kRowGap,
+                                               display.width(), kKeyHeight);
     double width = layout.display.right() + kMargin;
-    double height = layout.keys.bottom() + kMargin;
+    double height = layout.navigation.bottom() + kMargin;
     if (model == VyDuoP) {
         layout.keypad = QRectF(layout.display.right() + kKeypadGap, layout.display.top(),
                                keypadWidth(), keypadHeight());
+        layout.lamps = QRectF(layout.keypad.left(),
+                              std::max(layout.navigation.top(), layout.keypad.bottom() + kRowGap),
+                              keypadWidth(), kKeyHeight);
         width = layout.keypad.right() + kMargin;
-        height = std::max(height, layout.keypad.bottom() + kMargin);
+        height = std::max(height, layout.lamps.bottom() + kMargin);
     }
     layout.body = QRectF(0, 0, width, height);
     return layout;
@@ -68,6 +89,26 @@ QRectF placed(const QRectF& natural, double scale, QPointF origin) {
     return natural.isNull() ? QRectF()
                             : QRectF(origin.x() + natural.x() * scale, origin.y() + natural.y() * scale,
                                      natural.width() * scale, natural.height() * scale);
+}
+
+// `count` keys of `width` centred in equal parts of `row`, `height` tall
+// from `top`.
+std::vector<QRectF> keysInRow(const QRectF& row, int count, double width, double top,
+                              double height) {
+    std::vector<QRectF> keys;
+    const double pitch = row.width() / count;
+    for (int i = 0; i < count; ++i) {
+        const double centreX = row.left() + pitch * (i + 0.5);
+        keys.emplace_back(centreX - width / 2, top, width, height);
+    }
+    return keys;
+}
+
+std::vector<QRectF> functionKeyRects(const PanelLayout& layout) {
+    const double s = layout.scale;
+    const double width = std::min(layout.keys.width() / kFunctionKeys * 0.72, 16.0 * s);
+    return keysInRow(layout.keys, kFunctionKeys, width, layout.keys.top() + kLedZone * s,
+                     kKeyHeight * s);
 }
 
 void paintHousing(QPainter& painter, const PanelLayout& layout) {
@@ -108,67 +149,69 @@ void paintHousing(QPainter& painter, const PanelLayout& layout) {
                      QString::fromStdString(panelModelName(layout.model)));
 }
 
-void paintKey(QPainter& painter, const QRectF& key, const QString& label, double scale) {
+void paintKey(QPainter& painter, const QRectF& key, const QString& caption, double scale,
+              bool down) {
     QLinearGradient shade(key.topLeft(), key.bottomLeft());
-    shade.setColorAt(0, QColor(236, 238, 241));
-    shade.setColorAt(1, QColor(196, 200, 207));
-    painter.setPen(QPen(QColor(30, 32, 36), std::max(1.0, 0.3 * scale)));
+    shade.setColorAt(0, down ? QColor(168, 172, 180) : QColor(236, 238, 241));
+    shade.setColorAt(1, down ? QColor(200, 204, 211) : QColor(196, 200, 207));
+    painter.setPen(QPen(QColor(30, 32, 36), std::max(1.0, (down ? 0.5 : 0.3) * scale)));
     painter.setBrush(shade);
     painter.drawRoundedRect(key, 1.2 * scale, 1.2 * scale);
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(1, int(std::min(key.height() * 0.42, key.width() * 0.3))));
+    // A longer caption ("ENTER") gets a smaller type rather than losing letters.
+    const double room = key.width() * 0.86;
+    const double wide = QFontMetricsF(font).horizontalAdvance(caption);
+    if (wide > room) font.setPixelSize(std::max(1, int(font.pixelSize() * room / wide)));
     painter.setFont(font);
     painter.setPen(QColor(40, 44, 52));
-    painter.drawText(key, Qt::AlignCenter, label);
+    painter.drawText(down ? key.translated(0, 0.3 * scale) : key, Qt::AlignCenter, caption);
 }
 
-void paintLed(QPainter& painter, QPointF centre, double scale) {
-    const double radius = 1.3 * scale;
+void paintLed(QPainter& painter, const QRectF& led, double scale, bool lit) {
+    const QPointF centre = led.center();
+    const double radius = led.width() / 2;
     QRadialGradient glow(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
-    glow.setColorAt(0, QColor(255, 150, 140));
-    glow.setColorAt(1, QColor(150, 20, 16));
+    glow.setColorAt(0, lit ? QColor(255, 150, 140) : QColor(110, 40, 38));
+    glow.setColorAt(1, lit ? QColor(150, 20, 16) : QColor(50, 14, 12));
     painter.setPen(QPen(QColor(30, 10, 10), std::max(1.0, 0.25 * scale)));
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
 }
 
-// Five keys F1..F5 in a row, each with its LED above it.
-void paintFunctionKeys(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    const double pitch = layout.keys.width() / kFunctionKeys;
-    const double keyWidth = std::min(pitch * 0.72, 16.0 * s);
-    for (int i = 0; i < kFunctionKeys; ++i) {
-        const double centreX = layout.keys.left() + pitch * (i + 0.5);
-        paintLed(painter, QPointF(centreX, layout.keys.top() + kLedZone * s / 2), s);
-        const QRectF key(centreX - keyWidth / 2, layout.keys.top() + kLedZone * s, keyWidth,
-                         kKeyHeight * s);
-        paintKey(painter, key, QStringLiteral("F%1").arg(i + 1), s);
+QColor lampColour(LampLook look) {
+    switch (look) {
+        case LampLook::Red:
+            return QColor(232, 42, 30);
+        case LampLook::Amber:
+            return QColor(255, 178, 0);
+        case LampLook::Green:
+            return QColor(40, 204, 72);
+        case LampLook::Off:
+            break;
     }
+    return QColor(96, 100, 108);
 }
 
-void paintSetPointKeys(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    const double pitch = layout.keys.width() / double(kSetPointKeys.size());
-    const double keyWidth = std::min(pitch * 0.7, 20.0 * s);
-    for (std::size_t i = 0; i < kSetPointKeys.size(); ++i) {
-        const double centreX = layout.keys.left() + pitch * (double(i) + 0.5);
-        const QRectF key(centreX - keyWidth / 2, layout.keys.top(), keyWidth, kKeyHeight * s);
-        paintKey(painter, key, QString::fromUtf8(kSetPointKeys[i]), s);
-    }
-}
-
-void paintKeypad(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    for (int row = 0; row < kKeypadRows; ++row) {
-        for (int column = 0; column < kKeypadColumns; ++column) {
-            const QRectF key(layout.keypad.left() + column * (kKeypadKey + kKeypadSpacing) * s,
-                             layout.keypad.top() + row * (kKeypadKeyHeight + kKeypadSpacing) * s,
-                             kKeypadKey * s, kKeypadKeyHeight * s);
-            paintKey(painter, key,
-                     QString::fromUtf8(kKeypadLabels[std::size_t(row * kKeypadColumns + column)]), s);
-        }
-    }
+void paintLamp(QPainter& painter, const QRectF& lamp, int number, double scale, LampLook look) {
+    const QPointF centre = lamp.center();
+    const double radius = lamp.width() / 2;
+    const QColor colour = lampColour(look);
+    QRadialGradient glow(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    glow.setColorAt(0, look == LampLook::Off ? colour.lighter(130) : colour.lighter(160));
+    glow.setColorAt(1, look == LampLook::Off ? colour.darker(140) : colour.darker(115));
+    painter.setPen(QPen(QColor(24, 26, 30), std::max(1.0, 0.3 * scale)));
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, radius, radius);
+    QFont font = painter.font();
+    font.setBold(false);
+    font.setPixelSize(std::max(1, int(2.4 * scale)));
+    painter.setFont(font);
+    painter.setPen(QColor(206, 210, 216));
+    const QRectF caption(lamp.left() - radius, lamp.bottom() + 0.3 * scale, lamp.width() + 2 * radius,
+                         2.8 * scale);
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, QString::number(number));
 }
 
 std::string centred(const std::string& text, int width) {
@@ -193,7 +236,9 @@ PanelLayout panelLayout(PANEL_TYPE model, const QRectF& area) {
     layout.body = placed(natural.body, scale, origin);
     layout.display = placed(natural.display, scale, origin);
     layout.keys = placed(natural.keys, scale, origin);
+    layout.navigation = placed(natural.navigation, scale, origin);
     layout.keypad = placed(natural.keypad, scale, origin);
+    layout.lamps = placed(natural.lamps, scale, origin);
     return layout;
 }
 
@@ -214,19 +259,82 @@ std::optional<QRectF> hotSpotRect(const PanelLayout& layout, PanelArea area) {
     return std::nullopt;
 }
 
-void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content) {
+std::vector<PanelKeyCap> keyCaps(const PanelLayout& layout) {
+    std::vector<PanelKeyCap> caps;
+    if (layout.body.isEmpty()) return caps;
+    const double s = layout.scale;
+    if (layout.model != VySP) {
+        const std::vector<QRectF> keys = functionKeyRects(layout);
+        for (int i = 0; i < kFunctionKeys; ++i) {
+            const QString name = QStringLiteral("F%1").arg(i + 1);
+            caps.push_back({name, name, keys[std::size_t(i)]});
+        }
+    }
+    const double width =
+        std::min(layout.navigation.width() / double(kNavigationKeys.size()) * 0.7, 20.0 * s);
+    const std::vector<QRectF> navigation = keysInRow(
+        layout.navigation, int(kNavigationKeys.size()), width, layout.navigation.top(), kKeyHeight * s);
+    for (std::size_t i = 0; i < kNavigationKeys.size(); ++i) {
+        caps.push_back({QString::fromLatin1(kNavigationKeys[i].name),
+                        QString::fromUtf8(kNavigationKeys[i].caption), navigation[i]});
+    }
+    if (layout.keypad.isNull()) return caps;
+    for (int row = 0; row < kKeypadRows; ++row) {
+        for (int column = 0; column < kKeypadColumns; ++column) {
+            const KeyLabel& label = kKeypadLabels[std::size_t(row * kKeypadColumns + column)];
+            const QRectF key(layout.keypad.left() + column * (kKeypadKey + kKeypadSpacing) * s,
+                             layout.keypad.top() + row * (kKeypadKeyHeight + kKeypadSpacing) * s,
+                             kKeypadKey * s, kKeypadKeyHeight * s);
+            caps.push_back({QString::fromLatin1(label.name), QString::fromUtf8(label.caption), key});
+        }
+    }
+    return caps;
+}
+
+std::vector<QRectF> ledRects(const PanelLayout& layout) {
+    std::vector<QRectF> leds;
+    if (layout.body.isEmpty() || layout.model == VySP) return leds;
+    const double radius = kLedRadius * layout.scale;
+    for (const QRectF& key : functionKeyRects(layout)) {
+        const QPointF centre(key.center().x(), layout.keys.top() + kLedZone * layout.scale / 2);
+        leds.emplace_back(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    }
+    return leds;
+}
+
+std::vector<QRectF> lampRects(const PanelLayout& layout) {
+    std::vector<QRectF> lamps;
+    if (layout.lamps.isNull()) return lamps;
+    const double pitch = layout.lamps.width() / 3;
+    const double radius = std::min(pitch * 0.3, layout.lamps.height() * 0.3);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF centre(layout.lamps.left() + pitch * (i + 0.5),
+                             layout.lamps.top() + radius + 0.4 * layout.scale);
+        lamps.emplace_back(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    }
+    return lamps;
+}
+
+void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content,
+                const PanelLights& lights) {
     if (layout.body.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintHousing(painter, layout);
     paintDisplay(painter, layout.display, layout.model, content);
-    if (layout.model == VySP) {
-        paintSetPointKeys(painter, layout);
-    } else {
-        paintFunctionKeys(painter, layout);
+    const std::vector<QRectF> leds = ledRects(layout);
+    for (std::size_t i = 0; i < leds.size() && i < lights.ledsLit.size(); ++i) {
+        paintLed(painter, leds[i], layout.scale, lights.ledsLit[i]);
     }
-    if (!layout.keypad.isNull()) paintKeypad(painter, layout);
+    for (const PanelKeyCap& key : keyCaps(layout)) {
+        const bool down = !key.name.isEmpty() && lights.keysDown.contains(key.name);
+        paintKey(painter, key.rect, key.caption, layout.scale, down);
+    }
+    const std::vector<QRectF> lamps = lampRects(layout);
+    for (std::size_t i = 0; i < lamps.size() && i < lights.lamps.size(); ++i) {
+        paintLamp(painter, lamps[i], int(i) + 1, layout.scale, lights.lamps[i]);
+    }
     painter.restore();
 }
 

@@ -40,6 +40,11 @@ void PanelPictureWidget::setContent(DisplayContent content) {
     update();
 }
 
+void PanelPictureWidget::setLights(PanelLights lights) {
+    lights_ = std::move(lights);
+    update();
+}
+
 QRectF PanelPictureWidget::pictureArea() const {
     return QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
 }
@@ -65,7 +70,7 @@ int PanelPictureWidget::heightForWidth(int width) const {
 void PanelPictureWidget::paintEvent(QPaintEvent*) {
     if (model_ == 0) return;
     QPainter painter(this);
-    paintPanel(painter, currentLayout(), content_);
+    paintPanel(painter, currentLayout(), content_, lights_);
 }
 
 void PanelPictureWidget::resizeEvent(QResizeEvent* event) {

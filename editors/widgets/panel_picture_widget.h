@@ -17,6 +17,10 @@ class PanelPictureWidget : public QWidget {
     void setModel(PANEL_TYPE model);
     PANEL_TYPE model() const { return model_; }
     void setContent(DisplayContent content);
+    const DisplayContent& content() const { return content_; }
+    // LEDs, lamps and keys held down, as a running panel shows them.
+    void setLights(PanelLights lights);
+    const PanelLights& lights() const { return lights_; }
     // The layout as last drawn (or as it would be drawn at the current size).
     PanelLayout currentLayout() const;
 
@@ -37,6 +41,7 @@ class PanelPictureWidget : public QWidget {
 
     PANEL_TYPE model_ = 0;
     DisplayContent content_;
+    PanelLights lights_;
 };
 
 }  // namespace kalvo::editors

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+#include "runtime/plc_memory.h"
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+namespace kalvo {
+class UserInteraction;
+}
+
+namespace kalvo::app {
+
+class CKalvoDoc;
+class PlcTableModel;
+class TestRunPanel;
+class TestRunSession;
+
+// Test Run: the project's panel running beside a PLC, in a window of its own
+// next to the project. The drawn panel takes mouse and keyboard; the PLC
+// table beside it shows and sets the PLC's values. It follows the project
+// (every change restarts the run on the new panel, keeping the values of the
+// addresses that remain), never changes it, and closes when it closes.
+class TestRunWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* parent = nullptr);
+    ~TestRunWindow() override;
+
+    // The project it runs; null once that has closed.
+    CKalvoDoc* document() const;
+    // Runs the panel on `port` (the project's selected port when none).
+    void runPort(std::optional<int> port);
+    std::optional<int> port() const { return port_; }
+
+    TestRunSession& session() const { return *session_; }
+    TestRunPanel& panel() const { return *panel_; }
+    QTreeView& table() const { return *table_; }
+    PlcTableModel& tableModel() const { return *model_; }
+    // The status line's parts: the panel model, the PLC and its fault (or
+    // why the panel does not run).
+    QLabel& modelStatus() const { return *modelStatus_; }
+    QLabel& plcStatus() const { return *plcStatus_; }
+    QLabel& faultStatus() const { return *faultStatus_; }
+    QLabel& beepIndicator() const { return *beep_; }
+
+  private:
+    QWidget* buildPanelSide();
+    void buildStatusLine();
+    void documentChanged();
+    void restart();
+    void runStarted();
+    void showView();
+    void showStatus();
+    void updateTitle();
+    void panelWrote(PointId point);
+    void beeped();
+    void refuse(const QString& text);
+
+    QPointer<CKalvoDoc> document_;
+    UserInteraction& ui_;
+    std::optional<int> port_;
+    TestRunSession* session_;
+    TestRunPanel* panel_ = nullptr;
+    QTreeView* table_ = nullptr;
+    PlcTableModel* model_ = nullptr;
+    QLabel* modelStatus_ = nullptr;
+    QLabel* plcStatus_ = nullptr;
+    QLabel* faultStatus_ = nullptr;
+    QLabel* beep_ = nullptr;
+    QPushButton* help_ = nullptr;
+    // Changes come in bursts (an editor's OK, a PLC change and its log): one
+    // restart after them.
+    QTimer restartTimer_;
+    QTimer beepTimer_;
+};
+
+}  // namespace kalvo::app
