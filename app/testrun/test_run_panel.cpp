@@ -116,7 +116,6 @@ QString spokenDisplay(const PanelView& view) {
 TestRunPanel::TestRunPanel(QWidget* parent) : editors::PanelPictureWidget(parent) {
     setObjectName(QStringLiteral("testRunPanel"));
     setAccessibleName(t::kPanelName);
-    setAccessibleDescription(t::kPanelDescription);
     setFocusPolicy(Qt::StrongFocus);
     display_ = namedPart(this);
     display_->setObjectName(QStringLiteral("display"));
@@ -138,6 +137,7 @@ void TestRunPanel::setPanel(PANEL_TYPE model, const std::vector<PanelKey>& keys)
     setProperty(kOwnsF1Property, offered_.count(PanelKey::F1) > 0);
 
     setModel(model);
+    setAccessibleDescription(keysHint());
     const editors::PanelLayout layout = currentLayout();
     for (const editors::PanelKeyCap& cap : editors::keyCaps(layout)) {
         const auto key = keyFromName(cap.name.toStdString());
@@ -216,6 +216,12 @@ void TestRunPanel::showKeysDown() {
         }
     }
     setLights(std::move(lights));
+}
+
+QString TestRunPanel::keysHint() const {
+    QString hint = t::kKeysHint;
+    if (offered_.count(PanelKey::Clear)) hint += t::kKeypadHint;
+    return hint;
 }
 
 QAbstractButton* TestRunPanel::keyButton(PanelKey key) const {

@@ -28,6 +28,8 @@ class TestRunPanel : public editors::PanelPictureWidget {
     // The drawn key a click presses (the first one where a key is drawn
     // twice, as UP on VyDuoP's keypad); null when the panel lacks it.
     QAbstractButton* keyButton(PanelKey key) const;
+    // What the keyboard does on this model's panel.
+    QString keysHint() const;
     QLabel* displayPart() const { return display_; }
     const std::vector<QLabel*>& ledParts() const { return leds_; }
     const std::vector<QLabel*>& lampParts() const { return lamps_; }

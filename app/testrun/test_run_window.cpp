@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -34,6 +34,19 @@ namespace t = test_run_texts;
 constexpr int kStatusMilliseconds = 4000;
 constexpr int kBeepMilliseconds = 600;
 
+// A tree view asks for a fixed width; the PLC table asks for its columns.
+class PlcTableView : public QTreeView {
+  public:
+    using QTreeView::QTreeView;
+    QSize sizeHint() const override {
+        QSize hint = QTreeView::sizeHint();
+        const int columns = header()->length() + 2 * frameWidth() +
+                            verticalScrollBar()->sizeHint().width() + fontMetrics().averageCharWidth();
+        hint.setWidth(std::max(hint.width(), columns));
+        return hint;
+    }
+};
+
 }  // namespace
 
 TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* parent)
@@ -46,7 +59,7 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     setWindowIcon(programIcon());
 
     model_ = new PlcTableModel(*session_, this);
-    table_ = new QTreeView(this);
+    table_ = new PlcTableView(this);
     table_->setObjectName(QStringLiteral("plcTable"));
     table_->setAccessibleName(t::kTableName);
     table_->setModel(model_);
@@ -57,13 +70,13 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
                             QAbstractItemView::AnyKeyPressed);
     table_->header()->setStretchLastSection(true);
 
-    auto* sides = new QSplitter(Qt::Horizontal, this);
-    sides->setChildrenCollapsible(false);
-    sides->addWidget(buildPanelSide());
-    sides->addWidget(table_);
-    sides->setStretchFactor(0, 3);
-    sides->setStretchFactor(1, 2);
-    setCentralWidget(sides);
+    sides_ = new QSplitter(Qt::Horizontal, this);
+    sides_->setChildrenCollapsible(false);
+    sides_->addWidget(buildPanelSide());
+    sides_->addWidget(table_);
+    sides_->setStretchFactor(0, 1);
+    sides_->setStretchFactor(1, 1);
+    setCentralWidget(sides_);
     buildStatusLine();
     setTabOrder(panel_, table_);
     setTabOrder(table_, help_);
@@ -111,10 +124,10 @@ QWidget* TestRunWindow::buildPanelSide() {
     layout->addWidget(panel_, 1);
 
     auto* below = new QHBoxLayout;
-    auto* hint = new QLabel(t::kPanelDescription, side);
-    hint->setWordWrap(true);
-    hint->setObjectName(QStringLiteral("keysHint"));
-    below->addWidget(hint, 1);
+    keysHint_ = new QLabel(side);
+    keysHint_->setWordWrap(true);
+    keysHint_->setObjectName(QStringLiteral("keysHint"));
+    below->addWidget(keysHint_, 1);
     // Lit for a moment when the beeper sounds; the same size lit or not, so
     // nothing around it moves.
     beep_ = new QLabel(t::kBeep, side);
@@ -137,6 +150,7 @@ void TestRunWindow::buildStatusLine() {
         label->setObjectName(QString::fromLatin1(objectName));
         label->setAccessibleName(accessibleName);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setContentsMargins(6, 0, 6, 0);
         return label;
     };
     modelStatus_ = part("modelStatus", t::kModelName);
@@ -151,6 +165,12 @@ void TestRunWindow::buildStatusLine() {
     statusBar()->addPermanentWidget(plcStatus_);
     statusBar()->addPermanentWidget(faultStatus_);
     statusBar()->addPermanentWidget(help_);
+}
+
+void TestRunWindow::fitInto(const QSize& room) {
+    resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(room));
+    const int tableWidth = std::min(table_->sizeHint().width(), sides_->width() / 2);
+    sides_->setSizes({sides_->width() - sides_->handleWidth() - tableWidth, tableWidth});
 }
 
 void TestRunWindow::runPort(std::optional<int> port) {
@@ -179,8 +199,16 @@ void TestRunWindow::runStarted() {
     } else {
         panel_->setPanel(0, {});
     }
+    keysHint_->setText(session_->running() ? panel_->keysHint() : QString());
     table_->expandAll();
-    table_->header()->resizeSections(QHeaderView::ResizeToContents);
+    QHeaderView* header = table_->header();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    // Room for the longest value a word holds, whatever it holds now.
+    const int widest = table_->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) +
+                       table_->fontMetrics().averageCharWidth() * 3;
+    header->resizeSection(PlcTableModel::Value,
+                          std::max(header->sectionSize(PlcTableModel::Value), widest));
+    table_->updateGeometry();
     showStatus();
 }
 

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTreeView;
 
 namespace kalvo {
@@ -38,6 +39,9 @@ class TestRunWindow : public QMainWindow {
     // Runs the panel on `port` (the project's selected port when none).
     void runPort(std::optional<int> port);
     std::optional<int> port() const { return port_; }
+    // Takes the size it asks for, at most `room`: the table as wide as its
+    // columns, the panel the rest.
+    void fitInto(const QSize& room);
 
     TestRunSession& session() const { return *session_; }
     TestRunPanel& panel() const { return *panel_; }
@@ -67,6 +71,7 @@ class TestRunWindow : public QMainWindow {
     UserInteraction& ui_;
     std::optional<int> port_;
     TestRunSession* session_;
+    QSplitter* sides_ = nullptr;
     TestRunPanel* panel_ = nullptr;
     QTreeView* table_ = nullptr;
     PlcTableModel* model_ = nullptr;
@@ -74,6 +79,7 @@ class TestRunWindow : public QMainWindow {
     QLabel* plcStatus_ = nullptr;
     QLabel* faultStatus_ = nullptr;
     QLabel* beep_ = nullptr;
+    QLabel* keysHint_ = nullptr;
     QPushButton* help_ = nullptr;
     // Changes come in bursts (an editor's OK, a PLC change and its log): one
     // restart after them.

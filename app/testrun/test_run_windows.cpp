@@ -13,13 +13,12 @@ namespace {
 
 // Beside the main window where the screen has room for it, else over the
 // main window's right-hand part, where the project screen has least to show.
-void placeBeside(QWidget& window, const QWidget* mainWindow) {
+void placeBeside(TestRunWindow& window, const QWidget* mainWindow) {
     const QScreen* screen = mainWindow ? mainWindow->screen() : window.screen();
     if (!screen) return;
     const QRect room = screen->availableGeometry();
-    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
-    size = size.boundedTo(room.size() * 0.9);
-    window.resize(size);
+    window.fitInto(room.size() * 0.9);
+    const QSize size = window.size();
     if (!mainWindow) return;
     const QRect main = mainWindow->frameGeometry();
     int x = main.right() + 1;

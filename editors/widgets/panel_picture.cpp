@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "model/panel.h"
 
@@ -149,8 +150,20 @@ void paintHousing(QPainter& painter, const PanelLayout& layout) {
                      QString::fromStdString(panelModelName(layout.model)));
 }
 
-void paintKey(QPainter& painter, const QRectF& key, const QString& caption, double scale,
-              bool down) {
+// The caption's type size on `key`: as large as the key allows, smaller for a
+// long caption ("ENTER") rather than losing letters.
+int captionPixelSize(const QFont& base, const QRectF& key, const QString& caption) {
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(std::max(1, int(std::min(key.height() * 0.42, key.width() * 0.3))));
+    const double room = key.width() * 0.86;
+    const double wide = QFontMetricsF(font).horizontalAdvance(caption);
+    if (wide > room) return std::max(1, int(font.pixelSize() * room / wide));
+    return font.pixelSize();
+}
+
+void paintKey(QPainter& painter, const QRectF& key, const QString& caption, int pixelSize,
+              double scale, bool down) {
     QLinearGradient shade(key.topLeft(), key.bottomLeft());
     shade.setColorAt(0, down ? QColor(168, 172, 180) : QColor(236, 238, 241));
     shade.setColorAt(1, down ? QColor(200, 204, 211) : QColor(196, 200, 207));
@@ -159,11 +172,7 @@ void paintKey(QPainter& painter, const QRectF& key, const QString& caption, doub
     painter.drawRoundedRect(key, 1.2 * scale, 1.2 * scale);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(std::max(1, int(std::min(key.height() * 0.42, key.width() * 0.3))));
-    // A longer caption ("ENTER") gets a smaller type rather than losing letters.
-    const double room = key.width() * 0.86;
-    const double wide = QFontMetricsF(font).horizontalAdvance(caption);
-    if (wide > room) font.setPixelSize(std::max(1, int(font.pixelSize() * room / wide)));
+    font.setPixelSize(pixelSize);
     painter.setFont(font);
     painter.setPen(QColor(40, 44, 52));
     painter.drawText(down ? key.translated(0, 0.3 * scale) : key, Qt::AlignCenter, caption);
@@ -172,9 +181,18 @@ void paintKey(QPainter& painter, const QRectF& key, const QString& caption, doub
 void paintLed(QPainter& painter, const QRectF& led, double scale, bool lit) {
     const QPointF centre = led.center();
     const double radius = led.width() / 2;
+    if (lit) {
+        // A lit LED glows onto the face around it.
+        QRadialGradient halo(centre, radius * 2.4);
+        halo.setColorAt(0, QColor(255, 70, 50, 150));
+        halo.setColorAt(1, QColor(255, 70, 50, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(halo);
+        painter.drawEllipse(centre, radius * 2.4, radius * 2.4);
+    }
     QRadialGradient glow(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
-    glow.setColorAt(0, lit ? QColor(255, 150, 140) : QColor(110, 40, 38));
-    glow.setColorAt(1, lit ? QColor(150, 20, 16) : QColor(50, 14, 12));
+    glow.setColorAt(0, lit ? QColor(255, 214, 200) : QColor(104, 38, 36));
+    glow.setColorAt(1, lit ? QColor(236, 34, 22) : QColor(46, 12, 10));
     painter.setPen(QPen(QColor(30, 10, 10), std::max(1.0, 0.25 * scale)));
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
@@ -271,7 +289,7 @@ std::vector<PanelKeyCap> keyCaps(const PanelLayout& layout) {
         }
     }
     const double width =
-        std::min(layout.navigation.width() / double(kNavigationKeys.size()) * 0.7, 20.0 * s);
+        std::min(layout.navigation.width() / double(kNavigationKeys.size()) * 0.78, 20.0 * s);
     const std::vector<QRectF> navigation = keysInRow(
         layout.navigation, int(kNavigationKeys.size()), width, layout.navigation.top(), kKeyHeight * s);
     for (std::size_t i = 0; i < kNavigationKeys.size(); ++i) {
@@ -327,9 +345,17 @@ void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayConte
     for (std::size_t i = 0; i < leds.size() && i < lights.ledsLit.size(); ++i) {
         paintLed(painter, leds[i], layout.scale, lights.ledsLit[i]);
     }
-    for (const PanelKeyCap& key : keyCaps(layout)) {
+    // Keys of one row share one type size, the size its longest caption fits.
+    const std::vector<PanelKeyCap> keys = keyCaps(layout);
+    std::map<double, int> rowSize;
+    for (const PanelKeyCap& key : keys) {
+        const int size = captionPixelSize(painter.font(), key.rect, key.caption);
+        const auto [row, added] = rowSize.emplace(key.rect.top(), size);
+        if (!added) row->second = std::min(row->second, size);
+    }
+    for (const PanelKeyCap& key : keys) {
         const bool down = !key.name.isEmpty() && lights.keysDown.contains(key.name);
-        paintKey(painter, key.rect, key.caption, layout.scale, down);
+        paintKey(painter, key.rect, key.caption, rowSize[key.rect.top()], layout.scale, down);
     }
     const std::vector<QRectF> lamps = lampRects(layout);
     for (std::size_t i = 0; i < lamps.size() && i < lights.lamps.size(); ++i) {

@@ -70,8 +70,7 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
             << display.toStdString();
 
         // Nothing clipped: the panel and every key lie inside the window.
-        window.resize(window.sizeHint());
-        QTest::qWait(0);
+        window.fitInto(QSize(4000, 4000));
         const QRect inside = panel().rect();
         EXPECT_TRUE(inside.contains(panel().currentLayout().body.toAlignedRect().adjusted(1, 1, -1, -1)));
         grabScreen(&window, "test-run-" + name);

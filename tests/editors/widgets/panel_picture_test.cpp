@@ -51,6 +51,87 @@ TEST(PanelPictureTest, EachModelHasTheHotSpotsOfItsParts) {
     }
 }
 
+TEST(PanelPictureTest, EachModelHasItsKeysLedsAndLampsApart) {
+    const struct {
+        PANEL_TYPE model;
+        int keys;  // named keys: F1..F5, the four navigation keys, the keypad
+        std::size_t leds;
+        std::size_t lamps;
+    } cases[] = {
+        {VyDuo, 9, 5, 0}, {VyDuoL, 9, 5, 0}, {VyDuoP, 9 + 15, 5, 3}, {VyQuad, 9, 5, 0},
+        {VySP, 4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(panelModelName(c.model));
+        const PanelLayout layout = panelLayout(c.model, QRectF(0, 0, 800, 500));
+        const std::vector<PanelKeyCap> keys = keyCaps(layout);
+        std::vector<QRectF> parts = ledRects(layout);
+        const std::vector<QRectF> lamps = lampRects(layout);
+        EXPECT_EQ(parts.size(), c.leds);
+        EXPECT_EQ(lamps.size(), c.lamps);
+        parts.insert(parts.end(), lamps.begin(), lamps.end());
+        QStringList names;
+        for (const PanelKeyCap& key : keys) {
+            parts.push_back(key.rect);
+            if (!key.name.isEmpty()) names.append(key.name);
+        }
+        EXPECT_EQ(names.size(), c.keys);
+        for (const char* navigation : {"UP", "DOWN", "BACK", "ENTER"}) {
+            EXPECT_TRUE(names.contains(navigation)) << navigation;
+        }
+        EXPECT_EQ(names.contains("F1"), c.model != VySP);
+        EXPECT_EQ(names.contains("CLR"), c.model == VyDuoP);
+        // Every part on the housing, off the display, and none on another.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(layout.body.contains(parts[i])) << i;
+            EXPECT_FALSE(parts[i].intersects(layout.display)) << i;
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " and " << j;
+            }
+        }
+    }
+}
+
+// The colour at the centre of `rect` once `lights` are painted.
+QColor paintedAt(const PanelLayout& layout, const PanelLights& lights, const QRectF& rect) {
+    QImage image(800, 500, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPanel(painter, layout, sampleContent(layout.model), lights);
+    painter.end();
+    return image.pixelColor(rect.center().toPoint());
+}
+
+TEST(PanelPictureTest, LedsLampsAndKeysAreDrawnAsTheyAreLit) {
+    test::guiApplication();
+    const PanelLayout layout = panelLayout(VyDuoP, QRectF(0, 0, 800, 500));
+    PanelLights lights;
+    lights.ledsLit = {true, false, true, false, true};
+    lights.lamps = {LampLook::Red, LampLook::Amber, LampLook::Green};
+    const auto leds = ledRects(layout);
+    const auto lamps = lampRects(layout);
+    EXPECT_GT(paintedAt(layout, lights, leds[0]).lightness(),
+              paintedAt(layout, lights, leds[1]).lightness() + 60);
+    const QColor red = paintedAt(layout, lights, lamps[0]);
+    const QColor amber = paintedAt(layout, lights, lamps[1]);
+    const QColor green = paintedAt(layout, lights, lamps[2]);
+    EXPECT_GT(red.red(), 2 * red.green());
+    EXPECT_GT(amber.red(), amber.blue() + 100);
+    EXPECT_GT(amber.green(), amber.blue() + 60);
+    EXPECT_GT(green.green(), 2 * green.red());
+    // Off, a lamp is grey: no colour stands out.
+    const QColor off = paintedAt(layout, PanelLights{}, lamps[0]);
+    EXPECT_LT(std::max({off.red(), off.green(), off.blue()}) -
+                  std::min({off.red(), off.green(), off.blue()}),
+              30);
+    // A key held down is drawn darker than when it is up.
+    const PanelKeyCap f1 = keyCaps(layout).front();
+    lights.keysDown = {"F1"};
+    const QPointF face = f1.rect.topLeft() + QPointF(f1.rect.width() * 0.15, f1.rect.height() * 0.2);
+    EXPECT_LT(paintedAt(layout, lights, QRectF(face, QSizeF(1, 1))).lightness(),
+              paintedAt(layout, PanelLights{}, QRectF(face, QSizeF(1, 1))).lightness());
+}
+
 TEST(PanelPictureTest, ThePanelFitsItsAreaWithItsProportions) {
     const QRectF areas[] = {{0, 0, 300, 300}, {10, 20, 900, 150}, {0, 0, 200, 900}};
     for (const ModelParts& m : kModels) {
