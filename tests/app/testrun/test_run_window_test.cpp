@@ -312,6 +312,38 @@ TEST_F(TestRunWindowCases, AnEditorsOkRestartsTheRunKeepingTheValuesThatRemain) 
     EXPECT_TRUE(table().bitIndex(point("N7:30"), 0).isValid());
 }
 
+// In a multi-panel system the run is the selected port's panel; Test Run
+// again after another port was chosen switches to that port's panel.
+TEST_F(TestRunWindowCases, AMultiPanelProjectRunsTheSelectedPort) {
+    app::TestRunWindow& window = openKeysProject();
+    app::CChildFrame& child = *frame().activeProject();
+    TVyProject& project = *child.document().project();
+    project.setSystemKind(TVyProject::kMultiPanel);
+    project.portTable().setModel(1, panel_model::VyDuo);
+    project.portTable().setModel(3, panel_model::VyQuad);
+    project.addPanel(panel_model::VyQuad).setPort(3);
+    child.documentModified();
+    ASSERT_TRUE(waitUntil([&] { return window.windowTitle() == "Test Run - keys.kvx - Port 1"; },
+                          5000));
+    EXPECT_EQ(window.modelStatus().text(), "VyDuo");
+
+    project.portTable().setSelectedPort(3);
+    menuEntry("&Panel", "&Test Run")->trigger();
+    EXPECT_EQ((*app_)->testRuns().windowOf(child.document()), &window);
+    EXPECT_EQ(window.windowTitle(), "Test Run - keys.kvx - Port 3");
+    EXPECT_EQ(window.modelStatus().text(), "VyQuad");
+    EXPECT_EQ(session().view().lines.size(), 4u);
+
+    // The panel goes from under it: the window says why it stopped.
+    project.removeCurrentPanel();
+    project.portTable().clear(3);
+    child.documentModified();
+    ASSERT_TRUE(waitUntil([&] { return !session().running(); }, 5000));
+    EXPECT_EQ(window.faultStatus().text(), "Not running: The project has no panel on port 3.");
+    EXPECT_EQ(panel().keyButton(PanelKey::Up), nullptr);
+    EXPECT_EQ(table().rowCount(), 0);
+}
+
 TEST_F(TestRunWindowCases, ClosingTheProjectClosesItsTestRun) {
     openKeysProject();
     // A key held and a restart pending when the project goes.
