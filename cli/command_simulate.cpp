@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "cli_commands.h"
 #include "cli_context.h"
@@ -30,6 +31,8 @@ namespace kalvo::cli {
 namespace {
 
 namespace texts = simulate_texts;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<OptionSpec, 2> kOptions{{
     {"--panel-port", true},
@@ -68,6 +71,8 @@ int runScript(std::istream& in, PanelRuntime& panel, PlcMemory& memory, std::FIL
     std::vector<ScriptCommand> commands;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
+        // An editor's byte order mark is no part of the first command.
+        if (line == 1 && text.rfind(kByteOrderMark, 0) == 0) text.erase(0, kByteOrderMark.size());
         ParsedLine parsed = parseScriptLine(text, line, panel.program());
         if (!parsed.error.empty()) {
             std::fprintf(stderr, "%s\n", atLine(line, parsed.error).c_str());

@@ -1,9 +1,12 @@
 #include "simulate_interactive.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "exit_codes.h"
 #include "runtime/panel_runtime.h"
 #include "runtime/run_program.h"
 #include "simulate_report.h"
@@ -66,7 +69,14 @@ int runInteractive(PanelRuntime& panel, PlcMemory& memory, const std::string& pr
     const std::string title =
         fillInOrder(texts::kInteractiveTitle, {projectPath, panelModelName(panel.program().model()),
                                                std::to_string(panelPort)});
-    TerminalScreen screen;
+    const auto opened = TerminalScreen::open();
+    if (!opened) {
+        const char* terminal = std::getenv("TERM");
+        std::fprintf(stderr, "%s\n",
+                     fillInOrder(texts::kNoTerminal, {terminal ? terminal : ""}).c_str());
+        return kExitFailure;
+    }
+    TerminalScreen& screen = *opened;
     std::string message;
     ScriptRunner runner(panel, memory, [&message](const std::string& line) { message = line; });
     int commandNumber = 0;
@@ -80,7 +90,7 @@ int runInteractive(PanelRuntime& panel, PlcMemory& memory, const std::string& pr
         panel.refresh();
 
         if (input.kind == TerminalScreen::Input::Kind::Character && input.character == 'q') {
-            return 0;
+            return kExitSuccess;
         }
         if (input.kind == TerminalScreen::Input::Kind::Character && input.character == ':') {
             const auto typed = screen.readLine(texts::kInteractivePrompt);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "runtime/panel_runtime.h"
 #include "runtime/plc_value.h"
@@ -84,12 +85,12 @@ std::string trimmedFront(const std::string& text) {
 }
 
 std::optional<long> wholeNumber(const std::string& text, long min, long max) {
-    if (text.empty() || text.size() > 10 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min ||
+        value > max) {
         return std::nullopt;
     }
-    const long value = std::stol(text);
-    if (value < min || value > max) return std::nullopt;
     return value;
 }
 

@@ -68,6 +68,7 @@ inline constexpr const char* kInteractiveKeys =
     "Keys: Up/Down arrows, Enter, Esc or Backspace = BACK, F1..F5%s;  : command  q quit";
 inline constexpr const char* kInteractiveKeypad = ", 0..9 . Delete = CLR";
 inline constexpr const char* kInteractivePrompt = "command: ";
-inline constexpr const char* kInteractiveTooSmall = "The terminal is too small: %s columns and %s lines at least.";
+inline constexpr const char* kNoTerminal =
+    "kalvoctl simulate: the terminal cannot be drawn on (TERM=%s); give a script instead";
 
 }  // namespace kalvo::cli::simulate_texts

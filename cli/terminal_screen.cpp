@@ -11,28 +11,24 @@ constexpr int kDeleteAscii = 127;
 
 }  // namespace
 
-TerminalScreen::TerminalScreen() {
+std::unique_ptr<TerminalScreen> TerminalScreen::open() {
     // Curses writes the UTF-8 of the report only under the user's locale.
     std::setlocale(LC_ALL, "");
-    initscr();
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (!screen) return nullptr;
+    set_term(screen);
     cbreak();
     noecho();
     keypad(stdscr, TRUE);
     curs_set(0);
     // Escape alone is BACK: do not wait long for the rest of a sequence.
     set_escdelay(25);
+    return std::unique_ptr<TerminalScreen>(new TerminalScreen(screen));
 }
 
 TerminalScreen::~TerminalScreen() {
     endwin();
-}
-
-int TerminalScreen::columns() const {
-    return COLS;
-}
-
-int TerminalScreen::rows() const {
-    return LINES;
+    delscreen(static_cast<SCREEN*>(screen_));
 }
 
 void TerminalScreen::draw(const std::vector<std::string>& lines) {

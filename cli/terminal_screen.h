@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,14 +20,14 @@ class TerminalScreen {
         char character = 0;  // for Character
     };
 
-    // Takes over the terminal; the destructor gives it back as it was.
-    TerminalScreen();
+    // Takes over the terminal on standard input and output; none when the
+    // terminal cannot be driven (an unknown TERM). The destructor gives it
+    // back as it was.
+    static std::unique_ptr<TerminalScreen> open();
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen&) = delete;
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-    int columns() const;
-    int rows() const;
     // Clears and draws `lines` (UTF-8), cut to the screen.
     void draw(const std::vector<std::string>& lines);
     // The next key, or Kind::None when none came within `timeoutMs`.
@@ -34,6 +35,11 @@ class TerminalScreen {
     // A line typed on the last screen line after `prompt`; nothing when the
     // user gave up with Escape.
     std::optional<std::string> readLine(const std::string& prompt);
+
+  private:
+    explicit TerminalScreen(void* screen) : screen_(screen) {}
+
+    void* screen_;  // the curses SCREEN, kept out of this header
 };
 
 }  // namespace kalvo::cli

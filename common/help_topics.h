@@ -39,6 +39,7 @@ inline constexpr std::string_view kPanelStatus = "maintenance.html#panel-status"
 inline constexpr std::string_view kFirmware = "maintenance.html#firmware";
 inline constexpr std::string_view kPrinting = "printing.html";
 inline constexpr std::string_view kSimulator = "simulator.html";
+inline constexpr std::string_view kTestRun = "test-run.html";
 inline constexpr std::string_view kCommandLine = "kalvoctl.html";
 inline constexpr std::string_view kHelpWindow = "help-window.html";
 inline constexpr std::string_view kTestRun = "test-run.html#window";

@@ -24,10 +24,6 @@ void addWanted(std::vector<PointId>& points, const RunWord& word) {
 
 }  // namespace
 
-bool RunMessage::editable() const {
-    return items[0].present && items[0].word.point && entry.access != access_type::ReadOnly;
-}
-
 PanelRuntime::PanelRuntime(std::shared_ptr<const RunProgram> program, PlcMemory& memory)
     : program_(std::move(program)),
       words_(memory),
@@ -354,7 +350,7 @@ bool PanelRuntime::update() {
         view.lines[static_cast<std::size_t>(*wrongPasswordLine_)] =
             textLine(runtime_texts::kWrongPassword);
     }
-    if (const std::string fault = words_.memory().fault(); !fault.empty()) {
+    if (const std::string fault = words_.memory().fault(); !fault.empty() && !view.lines.empty()) {
         view.lines.back() = textLine(fault);
     }
     view.leds = keys_.leds();

@@ -54,6 +54,10 @@ std::string number(std::int64_t value) {
 
 }  // namespace
 
+bool RunMessage::editable() const {
+    return items[0].present && items[0].word.point && entry.access != access_type::ReadOnly;
+}
+
 RunProgram::RunProgram() = default;
 RunProgram::~RunProgram() = default;
 
@@ -119,9 +123,7 @@ void RunProgram::decode(const TVyPanel& panel) {
             if (setPoint) {
                 item.digits = kSetPointDigits;
             } else {
-                item.places = positionsOf(run.text, marker::DataItem1,
-                                          options.plcControlledDecimalPoint ? marker::DecimalPoint
-                                                                            : 0);
+                item.places = positionsOf(run.text, marker::DataItem1, marker::DecimalPoint);
                 item.digits = static_cast<int>(marker::count(run.text, marker::DataItem1));
             }
             if (options.plcControlledDecimalPoint) {
@@ -129,6 +131,12 @@ void RunProgram::decode(const TVyPanel& panel) {
                     word(item1.decimalPointAddress(), fillInOrder(texts::kUseDecimalPoint, {n}));
             } else if (options.fixedDecimalPoint != TVyReadWriteTag::kNoFixedDecimalPoint) {
                 run.entry.fixedDecimals = options.fixedDecimalPoint;
+            } else if (const auto point = run.text.find(marker::DecimalPoint);
+                       !setPoint && point != std::string::npos) {
+                // A point the PLC does not control stands where the text puts
+                // it: the digits after it are decimals.
+                run.entry.fixedDecimals = static_cast<int>(
+                    marker::count(std::string_view(run.text).substr(point), marker::DataItem1));
             }
         }
         const std::pair<char, const TVyTag*> others[] = {{marker::DataItem2, &message.dataItem2()},

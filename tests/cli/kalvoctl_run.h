@@ -16,6 +16,8 @@ struct Outcome {
 
 // Runs the staged kalvoctl with `args` and nothing on its stdin.
 Outcome kalvoctl(const std::vector<std::string>& args);
+// The same with `input` on its stdin.
+Outcome kalvoctl(const std::vector<std::string>& args, const std::string& input);
 
 // `args` after "--install-dir <the staged folder>".
 std::vector<std::string> staged(std::vector<std::string> args);

@@ -36,6 +36,7 @@ std::unique_ptr<TVyProject> fieldsProject(PanelBuilder builder) {
     builder.item1(builder.plcMessage(6, "Write \xFF\xFF\xFF"), "N7:16").options().accessType =
         access_type::WriteOnly;
     builder.plcMessage(7, "Plain text");
+    builder.item1(builder.plcMessage(8, "Fix \xFF\xFF\xFC\xFF"), "N7:17");
     builder.local(1, "Menu");
     return builder.take();
 }
@@ -69,6 +70,9 @@ TEST_F(RuntimeTest, DataItemFieldsShowTheirValues) {
         {"item without an address", "5", {}, "None"},
         {"write-only before anything was entered", "6", {{"N7:16", "55"}}, "Write"},
         {"no data item", "7", {}, "Plain text"},
+        {"a point fixed in the text", "8", {{"N7:17", "123"}}, "Fix 12.3"},
+        {"a point fixed in the text, below 1", "8", {{"N7:17", "5"}}, "Fix  0.5"},
+        {"a point fixed in the text, too many digits", "8", {{"N7:17", "1000"}}, "Fix ****"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +95,7 @@ TEST_F(RuntimeTest, LineRegistersChooseBetweenPlcMessagesAndTheLocalMenu) {
     ASSERT_TRUE(run.started()) << run.error();
     const std::vector<ModeCase> cases{
         {"all 0: the menu", {"0", "0", "0", "0"}, {"Menu", "", "", ""}},
-        {"numbers of no message: the menu", {"99", "8", "0", "256"}, {"Menu", "", "", ""}},
+        {"numbers of no message: the menu", {"99", "9", "0", "256"}, {"Menu", "", "", ""}},
         {"one line selects a message", {"0", "7", "0", "0"}, {"", "Plain text", "", ""}},
         {"the others stay blank", {"99", "0", "7", "3"}, {"", "", "Plain text", "Count    0"}},
         {"every line", {"7", "7", "7", "7"}, {"Plain text", "Plain text", "Plain text", "Plain text"}},
