@@ -80,7 +80,7 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     buildStatusLine();
     setTabOrder(panel_, table_);
     setTabOrder(table_, help_);
-    setUpHelp(this, help_, help::kTestRun);
+    setUpHelp(this, help_, help::kTestRunWindow);
 
     // Ctrl+W closes it, as the platform's other windows; Escape is BACK.
     auto* close = new QShortcut(QKeySequence::Close, this);

@@ -112,7 +112,7 @@ TEST_F(TestRunScreens, F1IsThePanelsKeyOnThePanelAndHelpElsewhere) {
 
     window.table().setFocus();
     QTest::keyClick(&window.table(), Qt::Key_F1);
-    EXPECT_EQ(viewer.topics, std::vector<std::string>{std::string(help::kTestRun)});
+    EXPECT_EQ(viewer.topics, std::vector<std::string>{std::string(help::kTestRunWindow)});
     setHelpViewer(installed);
 }
 
