@@ -125,6 +125,7 @@ TestRunPanel::TestRunPanel(QWidget* parent) : editors::PanelPictureWidget(parent
 
 void TestRunPanel::setPanel(PANEL_TYPE model, const std::vector<PanelKey>& keys) {
     releaseKeyboardKeys();
+    stopped_.clear();
     for (const Key& key : keys_) delete key.button;
     keys_.clear();
     qDeleteAll(leds_);
@@ -205,6 +206,13 @@ void TestRunPanel::showView(const PanelView& view) {
     showKeysDown();
 }
 
+void TestRunPanel::showStopped(const QString& reason) {
+    setPanel(0, {});
+    stopped_ = reason;
+    display_->setAccessibleDescription(reason);
+    update();
+}
+
 void TestRunPanel::showKeysDown() {
     editors::PanelLights lights;
     lights.ledsLit = ledsLit_;
@@ -279,7 +287,13 @@ void TestRunPanel::focusOutEvent(QFocusEvent* event) {
 
 void TestRunPanel::paintEvent(QPaintEvent* event) {
     PanelPictureWidget::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!stopped_.isEmpty()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                         stopped_);
+    }
+    if (!hasFocus() || model() == 0) return;
     // The keyboard's keys go to the panel: say so with a frame around it.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -24,6 +24,8 @@ class TestRunPanel : public editors::PanelPictureWidget {
     void setPanel(PANEL_TYPE model, const std::vector<PanelKey>& keys);
     // What the running panel shows now.
     void showView(const PanelView& view);
+    // No panel runs: no picture, and `reason` in its place.
+    void showStopped(const QString& reason);
 
     // The drawn key a click presses (the first one where a key is drawn
     // twice, as UP on VyDuoP's keypad); null when the panel lacks it.
@@ -64,6 +66,7 @@ class TestRunPanel : public editors::PanelPictureWidget {
     std::vector<QLabel*> lamps_;
     std::array<bool, 5> ledsLit_{};
     std::array<editors::LampLook, 3> lampLooks_{};
+    QString stopped_;
 };
 
 }  // namespace kalvo::app

@@ -197,7 +197,7 @@ void TestRunWindow::runStarted() {
         panel_->setPanel(session_->program().model(), modelKeys(session_->program().model()));
         panel_->showView(session_->view());
     } else {
-        panel_->setPanel(0, {});
+        panel_->showStopped(programText(session_->error()));
     }
     keysHint_->setText(session_->running() ? panel_->keysHint() : QString());
     table_->expandAll();

@@ -19,6 +19,7 @@
 #include "editors/keys_leds/led_dlg.h"
 #include "editors/main_screen/kalvo_view.h"
 #include "model/project.h"
+#include "screen_grab.h"
 #include "test_run_fixture.h"
 
 namespace kalvo::test {
@@ -341,6 +342,9 @@ TEST_F(TestRunWindowCases, AMultiPanelProjectRunsTheSelectedPort) {
     ASSERT_TRUE(waitUntil([&] { return !session().running(); }, 5000));
     EXPECT_EQ(window.faultStatus().text(), "Not running: The project has no panel on port 3.");
     EXPECT_EQ(panel().keyButton(PanelKey::Up), nullptr);
+    EXPECT_EQ(panel().displayPart()->accessibleDescription(),
+              "The project has no panel on port 3.");
+    grabScreen(&window, "test-run-stopped");
     EXPECT_EQ(table().rowCount(), 0);
 }
 
