@@ -103,9 +103,11 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     connect(&beepTimer_, &QTimer::timeout, this, [this] { beep_->setEnabled(false); });
 
     // Every change of the project reaches the document as "modified" (an
-    // editor's OK, a model or PLC change); Read from Panel replaces it.
+    // editor's OK, a model or PLC change); Read from Panel replaces it. A save
+    // marks it unmodified without changing it, a step back to the saved
+    // state changes it.
     connect(&document, &CKalvoDoc::modifiedChanged, this, [this](bool modified) {
-        if (modified) documentChanged();
+        if (modified || !runsCurrentProject()) documentChanged();
     });
     connect(&document, &CKalvoDoc::projectReplaced, this, &TestRunWindow::documentChanged);
     connect(&document, &CKalvoDoc::titleChanged, this, &TestRunWindow::updateTitle);
@@ -188,7 +190,12 @@ void TestRunWindow::documentChanged() {
 
 void TestRunWindow::restart() {
     if (!document_ || !document_->project()) return;
+    ranOn_ = document_->project()->copy();
     session_->start(*document_->project(), port_);
+}
+
+bool TestRunWindow::runsCurrentProject() const {
+    return document_ && document_->project() && ranOn_ && document_->project()->equals(*ranOn_);
 }
 
 void TestRunWindow::runStarted() {

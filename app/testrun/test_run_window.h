@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "runtime/plc_memory.h"
@@ -13,6 +14,7 @@ class QSplitter;
 class QTreeView;
 
 namespace kalvo {
+class TVyProject;
 class UserInteraction;
 }
 
@@ -58,6 +60,8 @@ class TestRunWindow : public QMainWindow {
     QWidget* buildPanelSide();
     void buildStatusLine();
     void documentChanged();
+    // Whether the run is of the project as it stands now.
+    bool runsCurrentProject() const;
     void restart();
     void runStarted();
     void showView();
@@ -70,6 +74,8 @@ class TestRunWindow : public QMainWindow {
     QPointer<CKalvoDoc> document_;
     UserInteraction& ui_;
     std::optional<int> port_;
+    // The project as the run started on it.
+    std::unique_ptr<TVyProject> ranOn_;
     TestRunSession* session_;
     QSplitter* sides_ = nullptr;
     TestRunPanel* panel_ = nullptr;

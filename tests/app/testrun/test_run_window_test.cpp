@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "editors/main_screen/kalvo_view.h"
 #include "model/project.h"
 #include "screen_grab.h"
+#include "sequence_projects.h"
 #include "test_run_fixture.h"
 
 namespace kalvo::test {
@@ -311,6 +313,44 @@ TEST_F(TestRunWindowCases, AnEditorsOkRestartsTheRunKeepingTheValuesThatRemain) 
     EXPECT_EQ(line(1), "Speed   77 rpm");
     // The new LED word has its bits.
     EXPECT_TRUE(table().bitIndex(point("N7:30"), 0).isValid());
+}
+
+// A save leaves the run as it is (the panel in the middle of an entry); a
+// project that differs from the one the run started on, however the
+// document came to say so, restarts it.
+TEST_F(TestRunWindowCases, ASaveKeepsTheRunAChangedProjectRestartsIt) {
+    openKeysProject();
+    app::CKalvoDoc& document = frame().activeProject()->document();
+    QSignalSpy restarts(&session(), &app::TestRunSession::started);
+    panel().setFocus();
+    QTest::keyClick(&panel(), Qt::Key_Return);
+    QTest::keyClick(&panel(), Qt::Key_Up);
+    ASSERT_EQ(line(1), "Setpoint    1");  // entering
+    ASSERT_TRUE(document.save());
+    QTest::qWait(50);
+    EXPECT_EQ(restarts.count(), 0);
+    EXPECT_EQ(line(1), "Setpoint    1");
+
+    assignAddress(document.project()->currentPanel()->buttonsLeds().ledWord(), "N7:31");
+    ASSERT_TRUE(document.save());
+    ASSERT_TRUE(waitUntil([&] { return restarts.count() == 1; }, 5000));
+    EXPECT_TRUE(session().program().lookUp("N7:31").point.has_value());
+    EXPECT_EQ(line(1), "Setpoint    0");
+}
+
+TEST_F(TestRunWindowCases, ARefusedValueBeepsAndTheBeepSignLightsForAMoment) {
+    app::TestRunWindow& window = openKeysProject(panel_model::VyDuoP);
+    typeValue("N7:1", "1");  // Speed, 0 to 5000
+    EXPECT_FALSE(window.beepIndicator().isEnabled());
+    panel().setFocus();
+    QTest::keyClick(&panel(), Qt::Key_Return);
+    QTest::keyClicks(&panel(), "9999");
+    QTest::keyClick(&panel(), Qt::Key_Return);
+    EXPECT_EQ(line(1), "Speed 9999 rpm");  // still entering
+    EXPECT_EQ(value("N7:20"), "0");
+    EXPECT_TRUE(window.beepIndicator().isEnabled());
+    EXPECT_EQ(window.statusBar()->currentMessage(), "The panel beeped");
+    EXPECT_TRUE(waitUntil([&] { return !window.beepIndicator().isEnabled(); }, 5000));
 }
 
 // In a multi-panel system the run is the selected port's panel; Test Run
