@@ -78,6 +78,8 @@ PlcTableModel::PlcTableModel(TestRunSession& session, QObject* parent)
 void PlcTableModel::rebuild() {
     beginResetModel();
     bits_.clear();
+    points_.clear();
+    rowOf_.clear();
     highlighted_.reset();
     highlightTimer_.stop();
     if (session_.running()) {
@@ -96,13 +98,30 @@ void PlcTableModel::rebuild() {
             std::vector<Bit>& bits = bits_.emplace_back();
             for (const auto& [bit, names] : word) bits.push_back({bit, names});
         }
+        placeRows(program);
     }
     endResetModel();
 }
 
+void PlcTableModel::placeRows(const RunProgram& program) {
+    rowOf_.assign(bits_.size(), -1);
+    auto place = [this](const RunWord& word) {
+        if (word.point && *word.point < rowOf_.size() && rowOf_[*word.point] < 0) {
+            rowOf_[*word.point] = static_cast<int>(points_.size());
+            points_.push_back(*word.point);
+        }
+    };
+    for (const RunWord& line : program.lineRegisters()) place(line);
+    for (const RunWord* word : {&program.ledWord(), &program.buttonWord(),
+                                &program.annunciatorWord(), &program.plcPassword()}) {
+        place(*word);
+    }
+    for (PointId point = 0; point < bits_.size(); ++point) place(RunWord{point, 0});
+}
+
 void PlcTableModel::valuesChanged() {
-    if (bits_.empty()) return;
-    const int last = static_cast<int>(bits_.size()) - 1;
+    if (points_.empty()) return;
+    const int last = static_cast<int>(points_.size()) - 1;
     emit dataChanged(index(0, Value), index(last, Value));
     for (PointId point = 0; point < bits_.size(); ++point) {
         if (bits_[point].empty()) continue;
@@ -126,22 +145,22 @@ void PlcTableModel::highlight(PointId point) {
 QModelIndex PlcTableModel::index(int row, int column, const QModelIndex& parent) const {
     if (row < 0 || column < 0 || column >= ColumnCount) return {};
     if (!parent.isValid()) {
-        if (static_cast<std::size_t>(row) >= bits_.size()) return {};
+        if (static_cast<std::size_t>(row) >= points_.size()) return {};
         return createIndex(row, column, kPointRow);
     }
     if (isBit(parent)) return {};
-    const auto point = static_cast<PointId>(parent.row());
+    const PointId point = pointOf(parent);
     if (static_cast<std::size_t>(row) >= bits_[point].size()) return {};
     return createIndex(row, column, static_cast<quintptr>(point) + 1);
 }
 
 QModelIndex PlcTableModel::parent(const QModelIndex& child) const {
     if (!child.isValid() || !isBit(child)) return {};
-    return createIndex(static_cast<int>(child.internalId() - 1), 0, kPointRow);
+    return createIndex(rowOf_[static_cast<PointId>(child.internalId() - 1)], 0, kPointRow);
 }
 
 int PlcTableModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return static_cast<int>(bits_.size());
+    if (!parent.isValid()) return static_cast<int>(points_.size());
     if (isBit(parent) || parent.column() != 0) return 0;
     return static_cast<int>(bits_[pointOf(parent)].size());
 }
@@ -150,11 +169,12 @@ int PlcTableModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 PointId PlcTableModel::pointOf(const QModelIndex& index) const {
     return isBit(index) ? static_cast<PointId>(index.internalId() - 1)
-                        : static_cast<PointId>(index.row());
+                        : points_[static_cast<std::size_t>(index.row())];
 }
 
 QModelIndex PlcTableModel::pointIndex(PointId point, int column) const {
-    return index(static_cast<int>(point), column);
+    if (point >= rowOf_.size()) return {};
+    return index(rowOf_[point], column);
 }
 
 QModelIndex PlcTableModel::bitIndex(PointId point, int bit, int column) const {

@@ -8,6 +8,10 @@
 
 #include "runtime/plc_memory.h"
 
+namespace kalvo {
+class RunProgram;
+}
+
 namespace kalvo::app {
 
 class TestRunSession;
@@ -15,7 +19,9 @@ class TestRunSession;
 // The PLC side of a test run as a table: one row per point of the run (its
 // address or tag name, where the panel uses it, its data type and value,
 // the value editable), and under the LED, button and annunciator words one
-// checkable row per bit the panel reads or writes there. The row the panel
+// checkable row per bit the panel reads or writes there. The panel's own
+// words (line registers, LED, button and annunciator words, PLC password)
+// come first, then the data items in the panel's order. The row the panel
 // just wrote stands out for a moment.
 class PlcTableModel : public QAbstractItemModel {
     Q_OBJECT
@@ -51,6 +57,7 @@ class PlcTableModel : public QAbstractItemModel {
     };
 
     void rebuild();
+    void placeRows(const RunProgram& program);
     void highlight(PointId point);
     void valuesChanged();
     bool isBit(const QModelIndex& index) const { return index.internalId() != kPointRow; }
@@ -63,6 +70,9 @@ class PlcTableModel : public QAbstractItemModel {
     TestRunSession& session_;
     // Per point, the bits shown under it (none for an ordinary value).
     std::vector<std::vector<Bit>> bits_;
+    // The point on each row, and the row of each point.
+    std::vector<PointId> points_;
+    std::vector<int> rowOf_;
     std::optional<PointId> highlighted_;
     QTimer highlightTimer_;
 };

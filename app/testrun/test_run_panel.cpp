@@ -140,11 +140,9 @@ void TestRunPanel::setPanel(PANEL_TYPE model, const std::vector<PanelKey>& keys)
     setModel(model);
     setAccessibleDescription(keysHint());
     const editors::PanelLayout layout = currentLayout();
-    for (const editors::PanelKeyCap& cap : editors::keyCaps(layout)) {
-        const auto key = keyFromName(cap.name.toStdString());
-        if (cap.name.isEmpty() || !key || !offered_.count(*key)) continue;
-        auto* button = new KeyCapButton(spokenName(*key), this);
-        const PanelKey pressed = *key;
+    for (const DrawnKey& drawn : drawnKeys()) {
+        auto* button = new KeyCapButton(spokenName(drawn.key), this);
+        const PanelKey pressed = drawn.key;
         connect(button, &QAbstractButton::pressed, this, [this, pressed] {
             setFocus(Qt::MouseFocusReason);
             showKeysDown();
@@ -168,15 +166,22 @@ void TestRunPanel::setPanel(PANEL_TYPE model, const std::vector<PanelKey>& keys)
     placeParts();
 }
 
+std::vector<TestRunPanel::DrawnKey> TestRunPanel::drawnKeys() const {
+    std::vector<DrawnKey> keys;
+    if (model() == 0) return keys;
+    for (const editors::PanelKeyCap& cap : editors::keyCaps(currentLayout())) {
+        const auto key = keyFromName(cap.name.toStdString());
+        if (key && offered_.count(*key)) keys.push_back({*key, cap.rect});
+    }
+    return keys;
+}
+
 void TestRunPanel::placeParts() {
     const editors::PanelLayout layout = currentLayout();
     display_->setGeometry(layout.display.toAlignedRect());
-    const std::vector<editors::PanelKeyCap> caps = editors::keyCaps(layout);
-    std::size_t next = 0;
-    for (const editors::PanelKeyCap& cap : caps) {
-        const auto key = keyFromName(cap.name.toStdString());
-        if (cap.name.isEmpty() || !key || !offered_.count(*key) || next >= keys_.size()) continue;
-        keys_[next++].button->setGeometry(cap.rect.toAlignedRect());
+    const std::vector<DrawnKey> drawn = drawnKeys();
+    for (std::size_t i = 0; i < drawn.size() && i < keys_.size(); ++i) {
+        keys_[i].button->setGeometry(drawn[i].rect.toAlignedRect());
     }
     const auto leds = editors::ledRects(layout);
     for (std::size_t i = 0; i < leds.size() && i < leds_.size(); ++i) {

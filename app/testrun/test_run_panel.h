@@ -53,6 +53,12 @@ class TestRunPanel : public editors::PanelPictureWidget {
         QAbstractButton* button;
     };
 
+    struct DrawnKey {
+        PanelKey key;
+        QRectF rect;
+    };
+    // The drawn keys the panel offers, in the order they are drawn.
+    std::vector<DrawnKey> drawnKeys() const;
     void placeParts();
     void showKeysDown();
     void releaseKeyboardKeys();

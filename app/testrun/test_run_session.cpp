@@ -68,10 +68,9 @@ void TestRunSession::advance(std::chrono::milliseconds elapsed) {
 }
 
 void TestRunSession::tick() {
-    const auto elapsed = std::chrono::milliseconds(sinceTick_.restart());
-    // A PLC that fills itself elsewhere has moved on meanwhile.
-    if (running()) runtime_->refresh();
-    advance(elapsed);
+    // The panel looks at the PLC again too: one that fills itself elsewhere
+    // has moved on meanwhile.
+    advance(std::chrono::milliseconds(sinceTick_.restart()));
 }
 
 std::optional<std::uint32_t> TestRunSession::raw(PointId point) const {

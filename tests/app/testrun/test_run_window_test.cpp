@@ -238,6 +238,18 @@ TEST_F(TestRunWindowCases, AValueThatDoesNotFitIsRefusedAndNothingChanges) {
     }
 }
 
+TEST_F(TestRunWindowCases, ThePanelsOwnWordsComeFirstInTheTable) {
+    openKeysProject(panel_model::VyDuoP);
+    QStringList names;
+    for (int row = 0; row < table().rowCount(); ++row) {
+        names.append(table().index(row, PlcTableModel::Name).data().toString());
+    }
+    EXPECT_EQ(names, (QStringList{"N7:1", "N7:2", "N7:10", "N7:11", "N7:12", "N7:20", "N7:21",
+                                  "N7:22"}));
+    EXPECT_EQ(table().pointIndex(point("N7:12")).row(), 4);
+    EXPECT_EQ(table().bitIndex(point("N7:12"), 5).parent().row(), 4);
+}
+
 TEST_F(TestRunWindowCases, AClickedBitLightsAnLedByPlc) {
     openKeysProject();
     const QModelIndex bit = table().bitIndex(point("N7:10"), 2);  // LED 3, By PLC
