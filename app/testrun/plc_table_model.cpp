@@ -165,7 +165,9 @@ int PlcTableModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(bits_[pointOf(parent)].size());
 }
 
-int PlcTableModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+int PlcTableModel::columnCount(const QModelIndex&) const {
+    return ColumnCount;
+}
 
 PointId PlcTableModel::pointOf(const QModelIndex& index) const {
     return isBit(index) ? static_cast<PointId>(index.internalId() - 1)
@@ -180,7 +182,8 @@ QModelIndex PlcTableModel::pointIndex(PointId point, int column) const {
 QModelIndex PlcTableModel::bitIndex(PointId point, int bit, int column) const {
     if (point >= bits_.size()) return {};
     const auto& bits = bits_[point];
-    const auto at = std::find_if(bits.begin(), bits.end(), [bit](const Bit& b) { return b.bit == bit; });
+    const auto at =
+        std::find_if(bits.begin(), bits.end(), [bit](const Bit& b) { return b.bit == bit; });
     if (at == bits.end()) return {};
     return index(static_cast<int>(at - bits.begin()), column, pointIndex(point));
 }
@@ -188,8 +191,9 @@ QModelIndex PlcTableModel::bitIndex(PointId point, int bit, int column) const {
 QVariant PlcTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !session_.running()) return {};
     const PointId point = pointOf(index);
-    if (isBit(index)) return bitData(point, bits_[point][static_cast<std::size_t>(index.row())],
-                                     index.column(), role);
+    if (isBit(index))
+        return bitData(point, bits_[point][static_cast<std::size_t>(index.row())], index.column(),
+                       role);
     return pointData(point, index.column(), role);
 }
 
@@ -256,9 +260,9 @@ bool PlcTableModel::setData(const QModelIndex& index, const QVariant& value, int
     }
     if (role != Qt::EditRole) return false;
     const PlcPoint& plc = session_.program().points()[point];
-    const plc_value::Parsed parsed = plc_value::parse(value.toString().trimmed().toStdString(),
-                                                      plc.valueKind,
-                                                      session_.program().pointName(point));
+    const plc_value::Parsed parsed =
+        plc_value::parse(value.toString().trimmed().toStdString(), plc.valueKind,
+                         session_.program().pointName(point));
     if (!parsed.raw) {
         emit valueRefused(programText(parsed.error));
         return false;
@@ -271,7 +275,8 @@ Qt::ItemFlags PlcTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (!isBit(index) && !bits_[pointOf(index)].empty()) flags &= ~Qt::ItemNeverHasChildren;
-    if (index.column() == Value) flags |= isBit(index) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    if (index.column() == Value)
+        flags |= isBit(index) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }
 
@@ -279,8 +284,9 @@ QVariant PlcTableModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Name:
-            return QString(session_.running() && session_.program().tagNameMode() ? t::kColumnTagName
-                                                                                   : t::kColumnAddress);
+            return QString(session_.running() && session_.program().tagNameMode()
+                               ? t::kColumnTagName
+                               : t::kColumnAddress);
         case Uses:
             return QString(t::kColumnUses);
         case Type:

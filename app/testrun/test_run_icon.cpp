@@ -25,8 +25,8 @@ void paintIcon(QPainter& painter, double size) {
     triangle.closeSubpath();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kRunEdge, std::max(1.0, size / 20), Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(kRunEdge, std::max(1.0, size / 20), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(kRun);
     painter.drawPath(triangle);
     painter.restore();

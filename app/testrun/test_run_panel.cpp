@@ -105,7 +105,8 @@ QString spokenDisplay(const PanelView& view) {
     QStringList lines;
     for (const std::string& line : view.lines) {
         const std::size_t end = line.find_last_not_of(' ');
-        lines.append(programText(end == std::string::npos ? std::string() : line.substr(0, end + 1)));
+        lines.append(
+            programText(end == std::string::npos ? std::string() : line.substr(0, end + 1)));
     }
     if (!view.digits.empty()) lines.append(QString::fromLatin1(view.digits).trimmed());
     return lines.join(u'\n');
@@ -225,7 +226,8 @@ void TestRunPanel::showKeysDown() {
     for (const Key& key : keys_) {
         if (key.button->isDown() || keyboardHeld_.count(key.key)) {
             const std::string_view name = keyName(key.key);
-            lights.keysDown.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+            lights.keysDown.append(
+                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         }
     }
     setLights(std::move(lights));

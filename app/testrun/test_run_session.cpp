@@ -85,9 +85,13 @@ void TestRunSession::setRaw(PointId point, std::uint32_t raw) {
     report();
 }
 
-std::string TestRunSession::plcName() const { return test_run_texts::kVirtualPlc; }
+std::string TestRunSession::plcName() const {
+    return test_run_texts::kVirtualPlc;
+}
 
-std::string TestRunSession::fault() const { return memory_ ? memory_->fault() : std::string(); }
+std::string TestRunSession::fault() const {
+    return memory_ ? memory_->fault() : std::string();
+}
 
 void TestRunSession::report() {
     // Writes first: the table highlights the row before it shows the value.

@@ -41,7 +41,8 @@ class PlcTableView : public QTreeView {
     QSize sizeHint() const override {
         QSize hint = QTreeView::sizeHint();
         const int columns = header()->length() + 2 * frameWidth() +
-                            verticalScrollBar()->sizeHint().width() + fontMetrics().averageCharWidth();
+                            verticalScrollBar()->sizeHint().width() +
+                            fontMetrics().averageCharWidth();
         hint.setWidth(std::max(hint.width(), columns));
         return hint;
     }
@@ -93,7 +94,8 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     connect(session_, &TestRunSession::valuesChanged, this, &TestRunWindow::showStatus);
     connect(panel_, &TestRunPanel::keyDown, session_, &TestRunSession::press);
     connect(panel_, &TestRunPanel::keyUp, session_, &TestRunSession::release);
-    connect(model_, &PlcTableModel::valueRefused, this, &TestRunWindow::refuse, Qt::QueuedConnection);
+    connect(model_, &PlcTableModel::valueRefused, this, &TestRunWindow::refuse,
+            Qt::QueuedConnection);
 
     restartTimer_.setSingleShot(true);
     restartTimer_.setInterval(0);
@@ -117,7 +119,9 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
 
 TestRunWindow::~TestRunWindow() = default;
 
-CKalvoDoc* TestRunWindow::document() const { return document_.data(); }
+CKalvoDoc* TestRunWindow::document() const {
+    return document_.data();
+}
 
 QWidget* TestRunWindow::buildPanelSide() {
     auto* side = new QWidget(this);
@@ -179,7 +183,8 @@ void TestRunWindow::runPort(std::optional<int> port) {
     if (!document_) return;
     const std::shared_ptr<TVyProject>& project = document_->project();
     port_ = port;
-    if (!port_ && project) port_ = project->isMultiPanel() ? project->portTable().selectedPort() : 1;
+    if (!port_ && project)
+        port_ = project->isMultiPanel() ? project->portTable().selectedPort() : 1;
     restartTimer_.stop();
     restart();
 }

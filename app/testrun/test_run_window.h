@@ -16,7 +16,7 @@ class QTreeView;
 namespace kalvo {
 class TVyProject;
 class UserInteraction;
-}
+}  // namespace kalvo
 
 namespace kalvo::app {
 

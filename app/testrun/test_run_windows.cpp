@@ -45,9 +45,9 @@ TestRunWindow* TestRunWindows::windowOf(const CKalvoDoc& document) const {
 TestRunWindow* TestRunWindows::open(CKalvoDoc& document, QWidget* mainWindow) {
     std::erase_if(windows_, [](const QPointer<TestRunWindow>& window) { return window.isNull(); });
     const std::shared_ptr<TVyProject>& project = document.project();
-    const std::optional<int> selected =
-        project && project->isMultiPanel() ? std::optional(project->portTable().selectedPort())
-                                           : std::nullopt;
+    const std::optional<int> selected = project && project->isMultiPanel()
+                                            ? std::optional(project->portTable().selectedPort())
+                                            : std::nullopt;
     TestRunWindow* window = windowOf(document);
     if (window) {
         if (selected && window->port() != selected) window->runPort(selected);

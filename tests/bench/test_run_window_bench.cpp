@@ -163,4 +163,6 @@ int run(int argc, char** argv) {
 
 }  // namespace kalvo::bench
 
-int main(int argc, char** argv) { return kalvo::bench::run(argc, argv); }
+int main(int argc, char** argv) {
+    return kalvo::bench::run(argc, argv);
+}

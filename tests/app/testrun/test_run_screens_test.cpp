@@ -53,14 +53,13 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
             named.insert(named.end(), {"F1", "F5", "LED 1: off", "LED 3: on", "LED 5: off"});
         }
         if (model == panel_model::VyDuoP) {
-            named.insert(named.end(),
-                         {"7", "Clear", "Decimal point", "Annunciator lamp 1: amber",
-                          "Annunciator lamp 2: red", "Annunciator lamp 3: green"});
+            named.insert(named.end(), {"7", "Clear", "Decimal point", "Annunciator lamp 1: amber",
+                                       "Annunciator lamp 2: red", "Annunciator lamp 3: green"});
         }
         for (const QString& part : named) {
-            const bool found = std::any_of(tree.begin(), tree.end(), [&](const AccessibleNode& node) {
-                return node.name == part;
-            });
+            const bool found =
+                std::any_of(tree.begin(), tree.end(),
+                            [&](const AccessibleNode& node) { return node.name == part; });
             EXPECT_TRUE(found) << part.toStdString();
         }
         EXPECT_TRUE(unnamed(tree, Role::Button).empty());
@@ -72,7 +71,8 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
         // Nothing clipped: the panel and every key lie inside the window.
         window.fitInto(QSize(4000, 4000));
         const QRect inside = panel().rect();
-        EXPECT_TRUE(inside.contains(panel().currentLayout().body.toAlignedRect().adjusted(1, 1, -1, -1)));
+        EXPECT_TRUE(
+            inside.contains(panel().currentLayout().body.toAlignedRect().adjusted(1, 1, -1, -1)));
         grabScreen(&window, "test-run-" + name);
         grabScreen(&panel(), "test-run-panel-" + name);
         window.close();

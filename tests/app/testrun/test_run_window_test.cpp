@@ -244,8 +244,8 @@ TEST_F(TestRunWindowCases, ThePanelsOwnWordsComeFirstInTheTable) {
     for (int row = 0; row < table().rowCount(); ++row) {
         names.append(table().index(row, PlcTableModel::Name).data().toString());
     }
-    EXPECT_EQ(names, (QStringList{"N7:1", "N7:2", "N7:10", "N7:11", "N7:12", "N7:20", "N7:21",
-                                  "N7:22"}));
+    EXPECT_EQ(names,
+              (QStringList{"N7:1", "N7:2", "N7:10", "N7:11", "N7:12", "N7:20", "N7:21", "N7:22"}));
     EXPECT_EQ(table().pointIndex(point("N7:12")).row(), 4);
     EXPECT_EQ(table().bitIndex(point("N7:12"), 5).parent().row(), 4);
 }
@@ -260,7 +260,8 @@ TEST_F(TestRunWindowCases, AClickedBitLightsAnLedByPlc) {
     view.scrollTo(bit);
     // A click on the bit's check box.
     const QRect cell = view.visualRect(bit);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(10, cell.height() / 2));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      cell.topLeft() + QPoint(10, cell.height() / 2));
     EXPECT_EQ(raw("N7:10"), 1u << 2);
     EXPECT_EQ(session().view().leds[2], LedState::On);
     EXPECT_EQ(panel().ledParts()[2]->accessibleName(), "LED 3: on");
@@ -315,8 +316,8 @@ TEST_F(TestRunWindowCases, AnEditorsOkRestartsTheRunKeepingTheValuesThatRemain) 
     auto* screen = frame().activeProject()->findChild<editors::CKalvoView*>();
     ASSERT_NE(screen, nullptr);
     QTest::mouseClick(screen->findChild<QPushButton*>("buttonsLedsButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return session().program().lookUp("N7:30").point.has_value(); },
-                          5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return session().program().lookUp("N7:30").point.has_value(); }, 5000));
 
     EXPECT_FALSE(session().program().lookUp("N7:10").point.has_value());
     EXPECT_EQ(value("N7:30"), "0");
@@ -376,8 +377,8 @@ TEST_F(TestRunWindowCases, AMultiPanelProjectRunsTheSelectedPort) {
     project.portTable().setModel(3, panel_model::VyQuad);
     project.addPanel(panel_model::VyQuad).setPort(3);
     child.documentModified();
-    ASSERT_TRUE(waitUntil([&] { return window.windowTitle() == "Test Run - keys.kvx - Port 1"; },
-                          5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.windowTitle() == "Test Run - keys.kvx - Port 1"; }, 5000));
     EXPECT_EQ(window.modelStatus().text(), "VyDuo");
 
     project.portTable().setSelectedPort(3);
