@@ -235,6 +235,7 @@ void TestRunPanel::showKeysDown() {
 
 QString TestRunPanel::keysHint() const {
     QString hint = t::kKeysHint;
+    if (offered_.count(PanelKey::F1)) hint += t::kFunctionKeysHint;
     if (offered_.count(PanelKey::Clear)) hint += t::kKeypadHint;
     return hint;
 }

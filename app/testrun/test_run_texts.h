@@ -28,10 +28,11 @@ inline constexpr char kFaultName[] = "PLC fault";
 
 // ---- The drawn panel, as a screen reader names its parts ----
 inline constexpr char kPanelName[] = "Panel";
-// What the keyboard does while the panel has the focus; the keypad's part is
-// added on VyDuoP.
+// What the keyboard does while the panel has the focus; the function keys'
+// part is added where the panel has them, the keypad's on VyDuoP.
 inline constexpr char kKeysHint[] =
-    "Keys: arrows for UP and DOWN, Enter, Escape or Backspace for BACK, F1 to F5";
+    "Keys: arrows for UP and DOWN, Enter, Escape or Backspace for BACK";
+inline constexpr char kFunctionKeysHint[] = ", F1 to F5";
 inline constexpr char kKeypadHint[] = ", digits, \".\" and Delete for CLR";
 inline constexpr char kDisplayName[] = "Display";
 inline constexpr char kLedName[] = "LED %1: %2";

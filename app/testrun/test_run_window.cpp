@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -17,6 +16,7 @@
 #include "app/frame/help_keys.h"
 #include "app/interaction/program_text.h"
 #include "app/testrun/plc_table_model.h"
+#include "app/testrun/plc_table_view.h"
 #include "app/testrun/test_run_panel.h"
 #include "app/testrun/test_run_session.h"
 #include "app/testrun/test_run_texts.h"
@@ -33,20 +33,6 @@ namespace t = test_run_texts;
 
 constexpr int kStatusMilliseconds = 4000;
 constexpr int kBeepMilliseconds = 600;
-
-// A tree view asks for a fixed width; the PLC table asks for its columns.
-class PlcTableView : public QTreeView {
-  public:
-    using QTreeView::QTreeView;
-    QSize sizeHint() const override {
-        QSize hint = QTreeView::sizeHint();
-        const int columns = header()->length() + 2 * frameWidth() +
-                            verticalScrollBar()->sizeHint().width() +
-                            fontMetrics().averageCharWidth();
-        hint.setWidth(std::max(hint.width(), columns));
-        return hint;
-    }
-};
 
 }  // namespace
 
@@ -175,7 +161,11 @@ void TestRunWindow::buildStatusLine() {
 
 void TestRunWindow::fitInto(const QSize& room) {
     resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(room));
-    const int tableWidth = std::min(table_->sizeHint().width(), sides_->width() / 2);
+    // The splitter has its new width only once the layout has run.
+    layout()->activate();
+    const int panelWidth = sides_->widget(0)->minimumSizeHint().width();
+    const int tableWidth =
+        std::min(table_->sizeHint().width(), sides_->width() - sides_->handleWidth() - panelWidth);
     sides_->setSizes({sides_->width() - sides_->handleWidth() - tableWidth, tableWidth});
 }
 
@@ -213,14 +203,7 @@ void TestRunWindow::runStarted() {
     }
     keysHint_->setText(session_->running() ? panel_->keysHint() : QString());
     table_->expandAll();
-    QHeaderView* header = table_->header();
-    header->resizeSections(QHeaderView::ResizeToContents);
-    // Room for the longest value a word holds, whatever it holds now.
-    const int widest = table_->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) +
-                       table_->fontMetrics().averageCharWidth() * 3;
-    header->resizeSection(PlcTableModel::Value,
-                          std::max(header->sectionSize(PlcTableModel::Value), widest));
-    table_->updateGeometry();
+    table_->fitColumns();
     showStatus();
 }
 

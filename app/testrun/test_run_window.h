@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/testrun/plc_table_view.h"
 #include "runtime/plc_memory.h"
 
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QTreeView;
 
 namespace kalvo {
 class TVyProject;
@@ -47,7 +47,7 @@ class TestRunWindow : public QMainWindow {
 
     TestRunSession& session() const { return *session_; }
     TestRunPanel& panel() const { return *panel_; }
-    QTreeView& table() const { return *table_; }
+    PlcTableView& table() const { return *table_; }
     PlcTableModel& tableModel() const { return *model_; }
     // The status line's parts: the panel model, the PLC and its fault (or
     // why the panel does not run).
@@ -79,7 +79,7 @@ class TestRunWindow : public QMainWindow {
     TestRunSession* session_;
     QSplitter* sides_ = nullptr;
     TestRunPanel* panel_ = nullptr;
-    QTreeView* table_ = nullptr;
+    PlcTableView* table_ = nullptr;
     PlcTableModel* model_ = nullptr;
     QLabel* modelStatus_ = nullptr;
     QLabel* plcStatus_ = nullptr;

@@ -63,6 +63,10 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
             EXPECT_TRUE(found) << part.toStdString();
         }
         EXPECT_TRUE(unnamed(tree, Role::Button).empty());
+        // The keyboard hint names the keys this panel has.
+        const QString hint = panel().accessibleDescription();
+        EXPECT_EQ(hint.contains("F1 to F5"), !setPoint) << hint.toStdString();
+        EXPECT_EQ(hint.contains("CLR"), model == panel_model::VyDuoP) << hint.toStdString();
         // The display reads as the panel shows it.
         const QString display = panel().displayPart()->accessibleDescription();
         EXPECT_TRUE(display.startsWith(setPoint ? "Setpoint 1" : "Speed 1234 rpm"))
