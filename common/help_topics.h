@@ -43,6 +43,7 @@ inline constexpr std::string_view kTestRun = "test-run.html";
 inline constexpr std::string_view kCommandLine = "kalvoctl.html";
 inline constexpr std::string_view kHelpWindow = "help-window.html";
 inline constexpr std::string_view kInterchange = "interchange.html";
+inline constexpr std::string_view kTestRunWindow = "test-run.html#window";
 
 inline constexpr std::array kAllTopics = {
     kContents,        kGettingStarted,  kWelcome,       kMainScreen,      kSelectPanel,
@@ -50,7 +51,7 @@ inline constexpr std::array kAllTopics = {
     kMessages,        kInsertMessage,   kMessageText,   kButtonsLeds,     kAnnunciator,
     kSetPoints,       kAddressDatabase, kTransfers,     kDownloadDialog,  kMaintenance,
     kPanelStatus,     kFirmware,        kPrinting,      kSimulator,       kCommandLine,
-    kHelpWindow,      kTestRun,         kInterchange,
+    kHelpWindow,      kTestRun,         kTestRunWindow,  kInterchange,
 };
 
 // The plug-ins name their help by file and topic number ("abPlcs.hlp" at
