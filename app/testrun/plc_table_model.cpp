@@ -275,7 +275,8 @@ Qt::ItemFlags PlcTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (!isBit(index) && !bits_[pointOf(index)].empty()) flags &= ~Qt::ItemNeverHasChildren;
-    if (index.column() == Value)
+    // A real PLC takes no word at an input.
+    if (index.column() == Value && session_.takesValues(pointOf(index)))
         flags |= isBit(index) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }

@@ -2,6 +2,7 @@
 
 #include "app/testrun/test_run_texts.h"
 #include "model/project.h"
+#include "runtime/modbus/modbus_plc_memory.h"
 #include "runtime/virtual_plc.h"
 
 namespace kalvo::app {
@@ -18,35 +19,60 @@ TestRunSession::TestRunSession(UserInteraction& ui, QObject* parent) : QObject(p
 }
 
 TestRunSession::~TestRunSession() {
-    // The runtime reads the memory until it goes.
+    // The runtime reads the memory until it goes. A real PLC's thread stops
+    // at once, even in the middle of a request: closing never waits for the
+    // line.
     runtime_.reset();
 }
 
 bool TestRunSession::start(const TVyProject& project, std::optional<int> port) {
     RunProgram::Made made = RunProgram::make(project, port, ui_);
     runtime_.reset();
+    // The port is free before it opens again for the new run.
+    realPlc_.reset();
     if (!made.program) {
-        // The memory stays, so the values come back once the panel runs again.
+        // The virtual table stays, so its values come back once the panel
+        // runs again.
         error_ = made.error;
         clock_.stop();
         emit started();
         return false;
     }
-    // The one place a run's PLC memory is made: the virtual table. A real PLC
-    // on a serial port is chosen here once the Modbus link exists.
-    auto memory = std::make_unique<VirtualPlc>(made.program->points());
-    if (memory_) memory->carryOver(*memory_);
-    memory_ = std::move(memory);
-    runtime_ = std::make_unique<PanelRuntime>(made.program, *memory_);
+    // The one place a run's PLC memory is made. A real PLC's poll thread
+    // fills it on its own; the clock below brings its news to the panel.
+    std::string refusal;
+    if (plcPort_) {
+        ModbusPlcMemory::Opening opening =
+            ModbusPlcMemory::open(made.program->points(), project.plc(), *plcPort_);
+        realPlc_ = std::move(opening.memory);
+        if (!realPlc_) {
+            refusal = std::move(opening.error);
+            plcPort_.reset();
+        }
+    }
+    if (!realPlc_) {
+        // Values carry over from virtual PLC to virtual PLC only: what a real
+        // one held is its own.
+        auto memory = std::make_unique<VirtualPlc>(made.program->points());
+        if (virtualPlc_) memory->carryOver(*virtualPlc_);
+        virtualPlc_ = std::move(memory);
+    }
+    runtime_ = std::make_unique<PanelRuntime>(made.program, memory());
     error_.clear();
     shown_ = runtime_->view();
-    generation_ = memory_->generation();
+    generation_ = memory().generation();
     writes_ = runtime_->writeCount();
     beeps_ = runtime_->beeps();
     sinceTick_.start();
     clock_.start();
     emit started();
+    if (!refusal.empty()) emit plcRefused(QString::fromStdString(refusal));
     return true;
+}
+
+PlcMemory& TestRunSession::memory() const {
+    if (realPlc_) return *realPlc_;
+    return *virtualPlc_;
 }
 
 void TestRunSession::press(PanelKey key) {
@@ -75,22 +101,32 @@ void TestRunSession::tick() {
 
 std::optional<std::uint32_t> TestRunSession::raw(PointId point) const {
     if (!running()) return std::nullopt;
-    return memory_->read(point);
+    return memory().read(point);
 }
 
 void TestRunSession::setRaw(PointId point, std::uint32_t raw) {
     if (!running()) return;
-    memory_->set(point, raw);
+    // The user stands in for the PLC's own side: the whole word, as it
+    // reads in the table, even for the button word.
+    if (realPlc_) {
+        realPlc_->setWord(point, raw);
+    } else {
+        virtualPlc_->set(point, raw);
+    }
     runtime_->refresh();
     report();
 }
 
+bool TestRunSession::takesValues(PointId point) const {
+    return running() && (!realPlc_ || realPlc_->takesWrites(point));
+}
+
 std::string TestRunSession::plcName() const {
-    return test_run_texts::kVirtualPlc;
+    return realPlc_ ? *plcPort_ : std::string(test_run_texts::kVirtualPlc);
 }
 
 std::string TestRunSession::fault() const {
-    return memory_ ? memory_->fault() : std::string();
+    return running() ? memory().fault() : std::string();
 }
 
 void TestRunSession::report() {
@@ -99,8 +135,8 @@ void TestRunSession::report() {
         writes_ = runtime_->writeCount();
         if (const auto point = runtime_->lastWritten()) emit panelWrote(*point);
     }
-    if (memory_->generation() != generation_) {
-        generation_ = memory_->generation();
+    if (memory().generation() != generation_) {
+        generation_ = memory().generation();
         emit valuesChanged();
     }
     if (runtime_->beeps() != beeps_) {

@@ -12,6 +12,7 @@
 #include "runtime/panel_runtime.h"
 
 namespace kalvo {
+class ModbusPlcMemory;
 class TVyProject;
 class UserInteraction;
 class VirtualPlc;
@@ -20,8 +21,10 @@ class VirtualPlc;
 namespace kalvo::app {
 
 // One test run as the window drives it: the project's panel running beside
-// its PLC memory, and the clock that makes LEDs flash. It says what changed
-// through its signals, so the widgets never poll.
+// its PLC memory (the virtual table, or a real PLC over Modbus RTU on a
+// serial port), and the clock that makes LEDs flash and brings in what a
+// real PLC's poll thread read. It says what changed through its signals, so
+// the widgets never poll.
 class TestRunSession : public QObject {
     Q_OBJECT
   public:
@@ -29,9 +32,16 @@ class TestRunSession : public QObject {
     ~TestRunSession() override;
 
     // Runs the panel on `port` of `project` (the selected port's panel when
-    // none). The PLC keeps the values of the points the new run shares with
-    // the last one. False when the panel cannot run: error() says why.
+    // none), beside the PLC choosePlc() named. A virtual PLC keeps the values
+    // of the points the new run shares with the last virtual one. A real PLC
+    // that cannot be used (the project's PLC speaks no Modbus, the port does
+    // not open) gives way to the virtual one, and plcRefused() says why.
+    // False when the panel cannot run: error() says why.
     bool start(const TVyProject& project, std::optional<int> port);
+    // The PLC the next start() runs beside: a serial port's device name, or
+    // none for the virtual PLC.
+    void choosePlc(std::optional<std::string> port) { plcPort_ = std::move(port); }
+    const std::optional<std::string>& plcPort() const { return plcPort_; }
     bool running() const { return runtime_ != nullptr; }
     const std::string& error() const { return error_; }
 
@@ -48,9 +58,12 @@ class TestRunSession : public QObject {
     void advance(std::chrono::milliseconds elapsed);
 
     // The PLC side: a point's raw word (nothing while the PLC has not given
-    // it), a value the user sets, the PLC's name and its fault text.
+    // it), a value the user sets (a real PLC is written the whole word),
+    // whether the PLC takes one there (not an input of a real PLC), the
+    // PLC's name and its fault text.
     std::optional<std::uint32_t> raw(PointId point) const;
     void setRaw(PointId point, std::uint32_t raw);
+    bool takesValues(PointId point) const;
     std::string plcName() const;
     std::string fault() const;
 
@@ -64,14 +77,22 @@ class TestRunSession : public QObject {
     // The panel wrote `point` (an entered value, the button word).
     void panelWrote(PointId point);
     void beeped();
+    // The chosen real PLC could not be used: the text to show. The run goes
+    // on beside the virtual PLC.
+    void plcRefused(const QString& text);
 
   private:
+    PlcMemory& memory() const;
     // What the last step changed, as signals.
     void report();
     void tick();
 
     UserInteraction& ui_;
-    std::unique_ptr<VirtualPlc> memory_;
+    std::optional<std::string> plcPort_;
+    // The last virtual table stays while a real PLC runs, so its values come
+    // back when the run returns to it.
+    std::unique_ptr<VirtualPlc> virtualPlc_;
+    std::unique_ptr<ModbusPlcMemory> realPlc_;
     std::unique_ptr<PanelRuntime> runtime_;
     std::string error_;
     PanelView shown_;

@@ -16,6 +16,10 @@ inline constexpr char kBeep[] = "Beep";
 inline constexpr char kBeepName[] = "Beeper";
 inline constexpr char kBeepSounded[] = "The panel beeped";
 
+// ---- The PLC the run speaks to ----
+// Above the PLC table: the virtual PLC, or a serial port's name.
+inline constexpr char kPlcChoice[] = "&PLC:";
+
 // ---- The status line ----
 inline constexpr char kPlc[] = "PLC: %1";
 inline constexpr char kVirtualPlc[] = "Virtual PLC";

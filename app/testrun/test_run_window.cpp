@@ -15,6 +15,7 @@
 #include "app/frame/brand_art.h"
 #include "app/frame/help_keys.h"
 #include "app/interaction/program_text.h"
+#include "app/testrun/plc_choice.h"
 #include "app/testrun/plc_table_model.h"
 #include "app/testrun/plc_table_view.h"
 #include "app/testrun/test_run_panel.h"
@@ -60,12 +61,13 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     sides_ = new QSplitter(Qt::Horizontal, this);
     sides_->setChildrenCollapsible(false);
     sides_->addWidget(buildPanelSide());
-    sides_->addWidget(table_);
+    sides_->addWidget(buildTableSide());
     sides_->setStretchFactor(0, 1);
     sides_->setStretchFactor(1, 1);
     setCentralWidget(sides_);
     buildStatusLine();
-    setTabOrder(panel_, table_);
+    setTabOrder(panel_, plcChoice_);
+    setTabOrder(plcChoice_, table_);
     setTabOrder(table_, help_);
     setUpHelp(this, help_, help::kTestRunWindow);
 
@@ -81,6 +83,10 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     connect(panel_, &TestRunPanel::keyDown, session_, &TestRunSession::press);
     connect(panel_, &TestRunPanel::keyUp, session_, &TestRunSession::release);
     connect(model_, &PlcTableModel::valueRefused, this, &TestRunWindow::refuse,
+            Qt::QueuedConnection);
+    connect(plcChoice_, &PlcChoice::chosen, this, &TestRunWindow::choosePlc);
+    // Shown once the run beside the virtual PLC stands, not from inside its start.
+    connect(session_, &TestRunSession::plcRefused, this, &TestRunWindow::refuse,
             Qt::QueuedConnection);
 
     restartTimer_.setSingleShot(true);
@@ -136,6 +142,23 @@ QWidget* TestRunWindow::buildPanelSide() {
     return side;
 }
 
+QWidget* TestRunWindow::buildTableSide() {
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* choiceRow = new QHBoxLayout;
+    auto* label = new QLabel(t::kPlcChoice, side);
+    plcChoice_ = new PlcChoice(side);
+    label->setBuddy(plcChoice_);
+    choiceRow->addWidget(label);
+    choiceRow->addWidget(plcChoice_);
+    choiceRow->addStretch(1);
+    layout->addLayout(choiceRow);
+    table_->setParent(side);
+    layout->addWidget(table_, 1);
+    return side;
+}
+
 void TestRunWindow::buildStatusLine() {
     auto part = [this](const char* objectName, const char* accessibleName) {
         auto* label = new QLabel(this);
@@ -164,8 +187,8 @@ void TestRunWindow::fitInto(const QSize& room) {
     // The splitter has its new width only once the layout has run.
     layout()->activate();
     const int panelWidth = sides_->widget(0)->minimumSizeHint().width();
-    const int tableWidth =
-        std::min(table_->sizeHint().width(), sides_->width() - sides_->handleWidth() - panelWidth);
+    const int tableWidth = std::min(sides_->widget(1)->sizeHint().width(),
+                                    sides_->width() - sides_->handleWidth() - panelWidth);
     sides_->setSizes({sides_->width() - sides_->handleWidth() - tableWidth, tableWidth});
 }
 
@@ -175,6 +198,12 @@ void TestRunWindow::runPort(std::optional<int> port) {
     port_ = port;
     if (!port_ && project)
         port_ = project->isMultiPanel() ? project->portTable().selectedPort() : 1;
+    restartTimer_.stop();
+    restart();
+}
+
+void TestRunWindow::choosePlc(const std::optional<std::string>& port) {
+    session_->choosePlc(port);
     restartTimer_.stop();
     restart();
 }
@@ -195,6 +224,7 @@ bool TestRunWindow::runsCurrentProject() const {
 
 void TestRunWindow::runStarted() {
     updateTitle();
+    plcChoice_->showChoice(session_->plcPort());
     if (session_->running()) {
         panel_->setPanel(session_->program().model(), modelKeys(session_->program().model()));
         panel_->showView(session_->view());

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/testrun/plc_table_view.h"
 #include "runtime/plc_memory.h"
@@ -21,13 +22,15 @@ class UserInteraction;
 namespace kalvo::app {
 
 class CKalvoDoc;
+class PlcChoice;
 class PlcTableModel;
 class TestRunPanel;
 class TestRunSession;
 
 // Test Run: the project's panel running beside a PLC, in a window of its own
 // next to the project. The drawn panel takes mouse and keyboard; the PLC
-// table beside it shows and sets the PLC's values. It follows the project
+// table beside it shows and sets the PLC's values; the "PLC:" choice above
+// the table puts a real PLC on a serial port in the virtual one's place. It follows the project
 // (every change restarts the run on the new panel, keeping the values of the
 // addresses that remain), never changes it, and closes when it closes.
 class TestRunWindow : public QMainWindow {
@@ -41,6 +44,10 @@ class TestRunWindow : public QMainWindow {
     // Runs the panel on `port` (the project's selected port when none).
     void runPort(std::optional<int> port);
     std::optional<int> port() const { return port_; }
+    // Runs beside the PLC on serial port `port` (none: the virtual PLC), as
+    // choosing it in the "PLC:" list does. A PLC that cannot be used is
+    // refused with its reason, and the run goes back to the virtual PLC.
+    void choosePlc(const std::optional<std::string>& port);
     // Takes the size it asks for, at most `room`: the table as wide as its
     // columns, the panel the rest.
     void fitInto(const QSize& room);
@@ -49,6 +56,7 @@ class TestRunWindow : public QMainWindow {
     TestRunPanel& panel() const { return *panel_; }
     PlcTableView& table() const { return *table_; }
     PlcTableModel& tableModel() const { return *model_; }
+    PlcChoice& plcChoice() const { return *plcChoice_; }
     // The status line's parts: the panel model, the PLC and its fault (or
     // why the panel does not run).
     QLabel& modelStatus() const { return *modelStatus_; }
@@ -58,6 +66,7 @@ class TestRunWindow : public QMainWindow {
 
   private:
     QWidget* buildPanelSide();
+    QWidget* buildTableSide();
     void buildStatusLine();
     void documentChanged();
     // Whether the run is of the project as it stands now.
@@ -80,6 +89,7 @@ class TestRunWindow : public QMainWindow {
     QSplitter* sides_ = nullptr;
     TestRunPanel* panel_ = nullptr;
     PlcTableView* table_ = nullptr;
+    PlcChoice* plcChoice_ = nullptr;
     PlcTableModel* model_ = nullptr;
     QLabel* modelStatus_ = nullptr;
     QLabel* plcStatus_ = nullptr;

@@ -1,5 +1,7 @@
 #include "test_run_fixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -106,6 +108,23 @@ std::string TestRunWindowTest::line(int n) {
     std::string text = session().view().lines.at(static_cast<std::size_t>(n - 1));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+void TestRunWindowTest::typeValue(const std::string& address, const QString& text) {
+    QTreeView& view = window_->table();
+    view.setFocus();
+    view.setCurrentIndex(table().pointIndex(point(address), app::PlcTableModel::Value));
+    ASSERT_TRUE(view.hasFocus());
+    // The first key opens the cell's editor, which takes the focus and the
+    // keys after it.
+    QTest::keyClicks(&view, text.left(1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "typing did not open the cell's editor";
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the value, and the focus back, once the event loop runs
+    // again.
+    EXPECT_TRUE(waitUntil([&view] { return view.hasFocus(); }, 5000));
 }
 
 }  // namespace kalvo::test

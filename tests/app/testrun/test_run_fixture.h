@@ -48,6 +48,10 @@ class TestRunWindowTest : public AppTest {
     QString value(const std::string& address);
     // Display line n (from 1), trailing blanks removed.
     std::string line(int n);
+    // Types `text` into the value cell of `address` in the PLC table and
+    // presses Enter, as a keyboard user does: the cell is current, typing
+    // opens its editor.
+    void typeValue(const std::string& address, const QString& text);
 
     ScriptedInteraction ui_;
     std::unique_ptr<RunningApp> app_;

@@ -63,6 +63,7 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
             EXPECT_TRUE(found) << part.toStdString();
         }
         EXPECT_TRUE(unnamed(tree, Role::Button).empty());
+        EXPECT_TRUE(labelsControl(tree, "&PLC:", Role::ComboBox));
         // The keyboard hint names the keys this panel has.
         const QString hint = panel().accessibleDescription();
         EXPECT_EQ(hint.contains("F1 to F5"), !setPoint) << hint.toStdString();
@@ -83,12 +84,15 @@ TEST_F(TestRunScreens, EveryModelIsDrawnAndNamed) {
     }
 }
 
-TEST_F(TestRunScreens, TheKeyboardAloneGoesPanelTableHelp) {
+TEST_F(TestRunScreens, TheKeyboardAloneGoesPanelPlcChoiceTableHelp) {
     app::TestRunWindow& window = openKeysProject();
     window.activateWindow();
     panel().setFocus();
     ASSERT_TRUE(panel().hasFocus());
     QTest::keyClick(&panel(), Qt::Key_Tab);
+    auto* choice = window.findChild<QWidget*>("plcChoice");
+    EXPECT_EQ(QApplication::focusWidget(), choice);
+    QTest::keyClick(choice, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window.table());
     QTest::keyClick(&window.table(), Qt::Key_Tab);
     auto* help = window.findChild<QPushButton*>("helpButton");

@@ -47,40 +47,10 @@ void holdKey(QWidget* widget, int key, int repeats) {
     send(QEvent::KeyRelease, false);
 }
 
-// Types `text` into the value cell of `address` and presses Enter, as a
-// keyboard user does: the cell is current, typing opens its editor.
-class TableEntry {
-  public:
-    TableEntry(QTreeView& view, const QModelIndex& cell) : view_(view) {
-        view_.setFocus();
-        view_.setCurrentIndex(cell);
-    }
-    void type(const QString& text) {
-        ASSERT_TRUE(view_.hasFocus());
-        // The first key opens the cell's editor, which takes the focus and
-        // the keys after it.
-        QTest::keyClicks(&view_, text.left(1));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr) << "typing did not open the cell's editor";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view takes the value, and the focus back, once the event loop
-        // runs again.
-        EXPECT_TRUE(waitUntil([this] { return view_.hasFocus(); }, 5000));
-    }
-
-  private:
-    QTreeView& view_;
-};
-
 class TestRunWindowCases : public TestRunWindowTest {
   protected:
     std::uint32_t raw(const std::string& address) {
         return session().raw(point(address)).value_or(0xDEAD);
-    }
-    void typeValue(const std::string& address, const QString& text) {
-        TableEntry(window_->table(), table().pointIndex(point(address), PlcTableModel::Value))
-            .type(text);
     }
 };
 
