@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "accessibility_probe.h"
 #include "app/document/child_frame.h"
@@ -26,6 +28,7 @@
 #include "model/project.h"
 #include "read_only_look.h"
 #include "screen_grab.h"
+#include "sequence_projects.h"
 #include "staged_help.h"
 
 namespace kalvo::test {
@@ -89,6 +92,32 @@ TEST_F(ScreensTest, MainWindowWithAProject) {
     for (QAction* menu : frame.menuBar()->actions()) {
         EXPECT_FALSE(menu->text().isEmpty());
         EXPECT_NE(menu->text().indexOf('&'), -1) << menu->text().toStdString();
+    }
+}
+
+// The main screen of every model shows whole, without scroll bars, in a
+// main window of 1280 x 1024: the navigation row and the lamps make the
+// pictures taller than they were.
+TEST_F(ScreensTest, EveryModelsMainScreenFitsA1280By1024Window) {
+    const auto app = start();
+    app::CMainFrame& frame = *(*app)->mainFrame();
+    frame.resize(1280, 1024);
+    for (PANEL_TYPE model : kAllModels) {
+        const std::string name = panelModelName(model);
+        SCOPED_TRACE(name);
+        const std::string path = workPath(name + ".kvx");
+        saveTypicalProject(path, model, "Orvane");
+        (*app)->openRecent(path);
+        app::CChildFrame* child = frame.activeProject();
+        ASSERT_NE(child, nullptr) << shownTexts(ui_);
+        ASSERT_TRUE(waitUntil([child] { return child->isMaximized(); }, 5000));
+        QApplication::processEvents();
+        auto* scroller = child->findChild<QScrollArea*>();
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+        EXPECT_GE(scroller->viewport()->height(), scroller->widget()->minimumSizeHint().height());
+        child->close();
     }
 }
 
