@@ -252,10 +252,7 @@ bool PlcTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (isBit(index)) {
         if (role != Qt::CheckStateRole) return false;
         const Bit& bit = bits_[point][static_cast<std::size_t>(index.row())];
-        const std::uint32_t mask = 1u << bit.bit;
-        const std::uint32_t raw = session_.raw(point).value_or(0);
-        const bool on = value.value<Qt::CheckState>() == Qt::Checked;
-        session_.setRaw(point, on ? raw | mask : raw & ~mask);
+        session_.setBit(point, bit.bit, value.value<Qt::CheckState>() == Qt::Checked);
         return true;
     }
     if (role != Qt::EditRole) return false;

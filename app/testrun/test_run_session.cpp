@@ -117,6 +117,23 @@ void TestRunSession::setRaw(PointId point, std::uint32_t raw) {
     report();
 }
 
+void TestRunSession::setBit(PointId point, int bit, bool on) {
+    if (!running()) return;
+    const std::uint32_t mask = 1u << bit;
+    const std::uint32_t before = memory().read(point).value_or(0);
+    const std::uint32_t after = on ? before | mask : before & ~mask;
+    if (realPlc_) {
+        // As a key press goes out: a button word the PLC shares with bits of
+        // its own (and which the poll may never have read) gets this bit
+        // alone.
+        realPlc_->write(point, after);
+    } else {
+        virtualPlc_->set(point, after);
+    }
+    runtime_->refresh();
+    report();
+}
+
 bool TestRunSession::takesValues(PointId point) const {
     return running() && (!realPlc_ || realPlc_->takesWrites(point));
 }

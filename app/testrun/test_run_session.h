@@ -58,11 +58,14 @@ class TestRunSession : public QObject {
     void advance(std::chrono::milliseconds elapsed);
 
     // The PLC side: a point's raw word (nothing while the PLC has not given
-    // it), a value the user sets (a real PLC is written the whole word),
-    // whether the PLC takes one there (not an input of a real PLC), the
-    // PLC's name and its fault text.
+    // it), a value the user sets (a real PLC is written the whole word), one
+    // bit the user sets or clears (in a real PLC's button word only that bit
+    // changes, whatever else the PLC keeps there), whether the PLC takes a
+    // value there (not an input of a real PLC), the PLC's name and its fault
+    // text.
     std::optional<std::uint32_t> raw(PointId point) const;
     void setRaw(PointId point, std::uint32_t raw);
+    void setBit(PointId point, int bit, bool on);
     bool takesValues(PointId point) const;
     std::string plcName() const;
     std::string fault() const;

@@ -85,6 +85,12 @@ TEST_F(TestRunRealPlc, TheServersValuesShowAndTheTablesEditsReachIt) {
     ASSERT_TRUE(table().setData(table().bitIndex(point("V2010"), 0), Qt::Checked,
                                 Qt::CheckStateRole));
     EXPECT_TRUE(serverHolds(1032, 1));
+    // The button word is not polled; a clicked bit leaves the PLC's own bits
+    // in it standing.
+    peer_.set("hr", 1033, {0x4000});
+    ASSERT_TRUE(table().setData(table().bitIndex(point("V2011"), 1), Qt::Checked,
+                                Qt::CheckStateRole));
+    EXPECT_TRUE(serverHolds(1033, 0x4002));
     // An input register takes no value.
     EXPECT_FALSE(table().flags(table().pointIndex(point("V1"), PlcTableModel::Value)) &
                  Qt::ItemIsEditable);
