@@ -82,14 +82,14 @@ TEST_F(TestRunRealPlc, TheServersValuesShowAndTheTablesEditsReachIt) {
     typeValue("V2021", "1");
     EXPECT_TRUE(serverHolds(1041, 1));
     EXPECT_TRUE(shows("Pressure  250 bar", "Press ready")) << line(2);
-    ASSERT_TRUE(table().setData(table().bitIndex(point("V2010"), 0), Qt::Checked,
-                                Qt::CheckStateRole));
+    ASSERT_TRUE(
+        table().setData(table().bitIndex(point("V2010"), 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(serverHolds(1032, 1));
     // The button word is not polled; a clicked bit leaves the PLC's own bits
     // in it standing.
     peer_.set("hr", 1033, {0x4000});
-    ASSERT_TRUE(table().setData(table().bitIndex(point("V2011"), 1), Qt::Checked,
-                                Qt::CheckStateRole));
+    ASSERT_TRUE(
+        table().setData(table().bitIndex(point("V2011"), 1), Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(serverHolds(1033, 0x4002));
     // An input register takes no value.
     EXPECT_FALSE(table().flags(table().pointIndex(point("V1"), PlcTableModel::Value)) &
@@ -102,8 +102,7 @@ TEST_F(TestRunRealPlc, TheServersValuesShowAndTheTablesEditsReachIt) {
     peer_.set("hr", 1024, {300});
     assignAddress(document.project()->currentPanel()->buttonsLeds().ledWord(), "V2012");
     ASSERT_TRUE(document.save());
-    ASSERT_TRUE(waitUntil([&] { return line(1) == "Pressure  300 bar"; }, kPatienceMs))
-        << line(1);
+    ASSERT_TRUE(waitUntil([&] { return line(1) == "Pressure  300 bar"; }, kPatienceMs)) << line(1);
     EXPECT_EQ(window_->plcChoice().choice(), peer_.panelEnd());
 
     // Back to the virtual PLC: its own values again.
@@ -121,10 +120,9 @@ TEST_F(TestRunRealPlc, AStoppedServerShowsPlcNotRespondingUntilItAnswersAgain) {
     ASSERT_TRUE(shows("Pressure  250 bar", "Oil temp  61 C"));
 
     peer_.stopServer();
-    EXPECT_TRUE(waitUntil(
-        [&] { return window_->faultStatus().text() == "PLC not responding"; }, kPatienceMs));
-    EXPECT_TRUE(waitUntil([&] { return line(2) == "PLC not responding"; }, kPatienceMs))
-        << line(2);
+    EXPECT_TRUE(waitUntil([&] { return window_->faultStatus().text() == "PLC not responding"; },
+                          kPatienceMs));
+    EXPECT_TRUE(waitUntil([&] { return line(2) == "PLC not responding"; }, kPatienceMs)) << line(2);
     // The run goes on beside the real PLC.
     EXPECT_EQ(window_->plcChoice().choice(), peer_.panelEnd());
     grabScreen(window_, "test-run-real-plc-fault");
