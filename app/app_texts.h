@@ -60,6 +60,7 @@ inline constexpr char kPanelVerify[] = "&Verify";
 inline constexpr char kPanelClear[] = "&Clear Memory";
 inline constexpr char kPanelInformation[] = "&Information";
 inline constexpr char kPanelFirmware[] = "&Upgrade Firmware";
+inline constexpr char kPanelTestRun[] = "&Test Run";
 
 inline constexpr char kWindowNew[] = "&New Window";
 inline constexpr char kWindowCascade[] = "&Cascade";
@@ -106,6 +107,9 @@ inline constexpr char kTipVerify[] = "Compare the panel's program with this proj
 inline constexpr char kTipClear[] = "Clear the panel's memory";
 inline constexpr char kTipInformation[] = "Show what the connected panel reports about itself";
 inline constexpr char kTipFirmware[] = "Load new firmware into the panel";
+inline constexpr char kTipTestRun[] =
+    "Try the selected panel on a virtual panel beside a virtual PLC, before any hardware exists";
+inline constexpr char kToolTipTestRun[] = "Test Run: try the selected panel";
 inline constexpr char kTipPort[] = "Use this serial port for the panel";
 inline constexpr char kTipUndo[] = "Take back the last change to the project";
 inline constexpr char kTipRedo[] = "Make the change last taken back again";

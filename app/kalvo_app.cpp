@@ -17,6 +17,7 @@
 #include "app/startup/recent_files.h"
 #include "app/startup/window_placement.h"
 #include "app/startup/working_folder.h"
+#include "app/testrun/test_run_windows.h"
 #include "app/transfer/panel_commands.h"
 #include "common/install_paths.h"
 #include "common/settings_store.h"
@@ -82,6 +83,7 @@ void CKalvoApp::startServices() {
         [this]() -> QPrinter& { return printer(); },
     });
     panel_ = std::make_unique<PanelCommands>(*services_);
+    testRuns_ = std::make_unique<TestRunWindows>(*ui_);
     sim_port::registerSim();
 }
 
@@ -183,6 +185,10 @@ void CKalvoApp::information() {
 
 void CKalvoApp::upgradeFirmware(CChildFrame* active) {
     panel_->upgradeFirmware(active ? &active->document() : nullptr);
+}
+
+void CKalvoApp::testRun(CChildFrame& active) {
+    testRuns_->open(active.document(), mainFrame_.get());
 }
 
 }  // namespace kalvo::app

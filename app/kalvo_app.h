@@ -35,6 +35,7 @@ class DocumentWindows;
 class GuiInteraction;
 class PanelCommands;
 class RecentFiles;
+class TestRunWindows;
 
 // The application object: starts driver discovery, shows the splash, makes
 // the main window, reads the command line, and asks at once for the file of
@@ -66,6 +67,7 @@ class CKalvoApp : public QObject, public FrameCommands {
     DocumentWindows& documents() const { return *documents_; }
     PanelCommands& panelCommands() const { return *panel_; }
     RecentFiles& recentFiles() const { return *recentFiles_; }
+    TestRunWindows& testRuns() const { return *testRuns_; }
     UserInteraction& ui() const { return *ui_; }
 
     // FrameCommands.
@@ -79,6 +81,7 @@ class CKalvoApp : public QObject, public FrameCommands {
     void clearMemory() override;
     void information() override;
     void upgradeFirmware(CChildFrame* active) override;
+    void testRun(CChildFrame& active) override;
 
   private:
     void startServices();
@@ -101,6 +104,7 @@ class CKalvoApp : public QObject, public FrameCommands {
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<PanelCommands> panel_;
+    std::unique_ptr<TestRunWindows> testRuns_;
     // The documents outlive the main window, whose project windows use them.
     std::unique_ptr<DocumentWindows> documents_;
     std::unique_ptr<CMainFrame> mainFrame_;

@@ -45,6 +45,7 @@ inline constexpr std::string_view kHelpWindow = "help-window.html";
 inline constexpr std::string_view kInterchange = "interchange.html";
 inline constexpr std::string_view kUndoRedo = "editing.html#undo";
 inline constexpr std::string_view kFindInProject = "editing.html#find";
+inline constexpr std::string_view kTestRunWindow = "test-run.html#window";
 
 inline constexpr std::array kAllTopics = {
     kContents,        kGettingStarted,  kWelcome,       kMainScreen,      kSelectPanel,
@@ -52,7 +53,8 @@ inline constexpr std::array kAllTopics = {
     kMessages,        kInsertMessage,   kMessageText,   kButtonsLeds,     kAnnunciator,
     kSetPoints,       kAddressDatabase, kTransfers,     kDownloadDialog,  kMaintenance,
     kPanelStatus,     kFirmware,        kPrinting,      kSimulator,       kCommandLine,
-    kHelpWindow,      kTestRun,         kInterchange,   kUndoRedo,        kFindInProject,
+    kHelpWindow,      kTestRun,         kTestRunWindow, kInterchange,     kUndoRedo,
+    kFindInProject,
 };
 
 // The plug-ins name their help by file and topic number ("abPlcs.hlp" at

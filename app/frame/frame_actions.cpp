@@ -46,6 +46,8 @@ FrameActions createFrameActions(QObject* owner) {
     a.panelClear = makeAction(owner, t::kPanelClear, t::kTipClear);
     a.panelInformation = makeAction(owner, t::kPanelInformation, t::kTipInformation);
     a.panelFirmware = makeAction(owner, t::kPanelFirmware, t::kTipFirmware);
+    a.panelTestRun = makeAction(owner, t::kPanelTestRun, t::kTipTestRun);
+    a.panelTestRun->setToolTip(t::kToolTipTestRun);
     a.windowNew = makeAction(owner, t::kWindowNew);
     a.windowCascade = makeAction(owner, t::kWindowCascade);
     a.windowTile = makeAction(owner, t::kWindowTile);

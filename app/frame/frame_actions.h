@@ -28,6 +28,7 @@ struct FrameActions {
     QAction* panelClear;
     QAction* panelInformation;
     QAction* panelFirmware;
+    QAction* panelTestRun;
     QAction* windowNew;
     QAction* windowCascade;
     QAction* windowTile;

@@ -26,6 +26,8 @@ class FrameCommands {
     virtual void clearMemory() = 0;
     virtual void information() = 0;
     virtual void upgradeFirmware(CChildFrame* active) = 0;
+    // Panel > Test Run for the active project's selected panel.
+    virtual void testRun(CChildFrame& active) = 0;
 };
 
 }  // namespace kalvo::app

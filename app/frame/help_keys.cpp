@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kStatusMilliseconds = 5000;
 
+// Whether F1 is a key of the widget it goes to. The window sees the key
+// before the widget with the focus does, so that widget is asked too.
+bool ownsF1(const QWidget* receiver) {
+    if (!receiver) receiver = QApplication::focusWidget();
+    if (receiver && receiver->isWindow()) receiver = QApplication::focusWidget();
+    return receiver && receiver->property(kOwnsF1Property).toBool();
+}
+
 }  // namespace
 
 bool helpAvailable() { return helpViewer() != nullptr; }
@@ -81,6 +89,10 @@ bool HelpKeys::eventFilter(QObject* watched, QEvent* event) {
         if (waitingForClick_ && key->key() == Qt::Key_Escape) {
             stopHelpOnClick();
             return true;
+        }
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier &&
+            ownsF1(qobject_cast<QWidget*>(watched))) {
+            return QObject::eventFilter(watched, event);
         }
         if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) {
             if (key->modifiers() == Qt::ShiftModifier) {

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace kalvo::app {
 
+// A widget with this property set to true takes F1 as a key of its own (the
+// Test Run panel's F1); F1 then reaches it instead of opening help.
+inline constexpr char kOwnsF1Property[] = "kalvoOwnsF1";
+
 // True while a help window is installed (the documentation's viewer).
 bool helpAvailable();
 // The topic of `widget`: its own or its nearest ancestor's help property,

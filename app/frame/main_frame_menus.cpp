@@ -21,6 +21,7 @@
 #include "app/interchange/interchange_menu.h"
 #include "app/interaction/program_text.h"
 #include "app/startup/recent_files.h"
+#include "app/testrun/test_run_icon.h"
 #include "common/help_topics.h"
 #include "common/help_viewer.h"
 #include "report/print_commands.h"
@@ -72,6 +73,8 @@ void CMainFrame::buildMenus() {
     panelMenu_->addActions({a.panelWrite, a.panelRead, a.panelVerify});
     panelMenu_->addSeparator();
     panelMenu_->addActions({a.panelClear, a.panelInformation, a.panelFirmware});
+    panelMenu_->addSeparator();
+    panelMenu_->addAction(a.panelTestRun);
 
     windowMenu_ = new QMenu(t::kMenuWindow, this);
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::fillWindowMenu);
@@ -98,6 +101,7 @@ void CMainFrame::buildToolbar() {
     a.panelWrite->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.panelRead->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.panelVerify->setIcon(look->standardIcon(QStyle::SP_DialogApplyButton));
+    a.panelTestRun->setIcon(testRunIcon());
     a.helpTopics->setIcon(look->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     a.helpAbout->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
 
@@ -107,7 +111,7 @@ void CMainFrame::buildToolbar() {
     toolbar_->addSeparator();
     toolbar_->addActions({editMenu_->undoAction(), editMenu_->redoAction(), a.editFind});
     toolbar_->addSeparator();
-    toolbar_->addActions({a.panelWrite, a.panelRead, a.panelVerify});
+    toolbar_->addActions({a.panelWrite, a.panelRead, a.panelVerify, a.panelTestRun});
     toolbar_->addSeparator();
     toolbar_->addActions({a.helpTopics, a.helpAbout});
     // The toolbar's overflow button is nameless otherwise.
@@ -175,6 +179,9 @@ void CMainFrame::connectActions() {
     connect(a.panelInformation, &QAction::triggered, this, [this] { commands_.information(); });
     connect(a.panelFirmware, &QAction::triggered, this,
             [this] { commands_.upgradeFirmware(activeProject()); });
+    connect(a.panelTestRun, &QAction::triggered, this, [this] {
+        if (CChildFrame* child = activeProject()) commands_.testRun(*child);
+    });
 
     connect(a.windowNew, &QAction::triggered, this, [this] {
         if (CChildFrame* child = activeProject()) commands_.newWindow(*child);
@@ -217,7 +224,7 @@ void CMainFrame::updateCommandState() {
     const CChildFrame* child = activeProject();
     const bool project = child != nullptr;
     for (QAction* action : {a.fileClose, a.fileSave, a.fileSaveAs, a.fileExport, a.editFind,
-                            a.panelWrite, a.panelRead, a.panelVerify, a.windowNew}) {
+                            a.panelWrite, a.panelRead, a.panelVerify, a.panelTestRun, a.windowNew}) {
         action->setEnabled(project);
     }
     setAvailable(a.fileImport, project && const_cast<CChildFrame*>(child)->view(),

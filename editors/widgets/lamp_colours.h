@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <array>
 
 namespace kalvo::editors {
 
@@ -14,11 +13,5 @@ inline constexpr int kAnnunciatorLamps = 3;
 // The colour of a lit lamp; the setup's boxes and the drawn panel share it.
 // Off has none of its own (each screen draws an unlit lamp its way).
 QColor litColour(LampColour colour);
-
-// What the lamps of a drawn panel show; all off unless told otherwise (a
-// running panel tells the picture each lamp's colour).
-struct PanelLights {
-    std::array<LampColour, kAnnunciatorLamps> annunciator{};
-};
 
 }  // namespace kalvo::editors

@@ -1,10 +1,12 @@
 #include "panel_picture.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "model/panel.h"
 
@@ -19,7 +21,9 @@ constexpr double kMargin = 7.0;
 constexpr double kBrandHeight = 6.0;
 constexpr double kDisplayToKeys = 5.0;
 constexpr double kLedZone = 5.0;
+constexpr double kLedRadius = 1.3;
 constexpr double kKeyHeight = 9.0;
+constexpr double kRowGap = 3.0;
 constexpr double kKeypadGap = 8.0;
 constexpr double kKeypadKey = 9.0;
 constexpr double kKeypadKeyHeight = 7.0;
@@ -27,16 +31,23 @@ constexpr double kKeypadSpacing = 2.0;
 constexpr int kKeypadColumns = 4;
 constexpr int kKeypadRows = 4;
 constexpr int kFunctionKeys = 5;
-// The annunciator lamps under the keypad.
-constexpr double kKeypadToLamps = 4.0;
-constexpr double kLampRowHeight = 6.0;
-constexpr double kLampRadius = 2.0;
+
+struct KeyLabel {
+    const char* name;     // as the runtime names the key; empty: no function
+    const char* caption;  // printed on the key
+};
 
 // The keypad of VyDuoP, row by row.
-constexpr std::array<const char*, kKeypadColumns * kKeypadRows> kKeypadLabels = {
-    "7", "8", "9", "\u25B2", "4", "5", "6", "\u25BC", "1", "2", "3", "CLR", "-", "0", ".", "ENT"};
-// The set-point panel's own keys.
-constexpr std::array<const char*, 3> kSetPointKeys = {"\u25B2", "\u25BC", "ENTER"};
+constexpr std::array<KeyLabel, kKeypadColumns * kKeypadRows> kKeypadLabels = {{
+    {"7", "7"}, {"8", "8"}, {"9", "9"}, {"UP", "\u25B2"},
+    {"4", "4"}, {"5", "5"}, {"6", "6"}, {"DOWN", "\u25BC"},
+    {"1", "1"}, {"2", "2"}, {"3", "3"}, {"CLR", "CLR"},
+    {"", "-"}, {"0", "0"}, {".", "."}, {"ENTER", "ENT"},
+}};
+// Every model's navigation keys (the set-point panel has no others).
+constexpr std::array<KeyLabel, 4> kNavigationKeys = {{
+    {"UP", "\u25B2"}, {"DOWN", "\u25BC"}, {"BACK", "BACK"}, {"ENTER", "ENTER"},
+}};
 
 double keypadWidth() {
     return kKeypadColumns * kKeypadKey + (kKeypadColumns - 1) * kKeypadSpacing;
@@ -52,17 +63,22 @@ PanelLayout naturalLayout(PANEL_TYPE model) {
     layout.scale = 1;
     const QSizeF display = displayNaturalSize(model);
     layout.display = QRectF(kMargin, kMargin + kBrandHeight, display.width(), display.height());
-    // The set-point panel's keys have no LEDs above them.
+    // The set-point panel's keys have no LEDs above them, and are its
+    // navigation keys.
     const double keysHeight = model == VySP ? kKeyHeight : kLedZone + kKeyHeight;
     layout.keys = QRectF(kMargin, layout.display.bottom() + kDisplayToKeys, display.width(),
                          keysHeight);
+    layout.navigation = model == VySP ? layout.keys
+                                      : QRectF(kMargin, layout.keys.bottom() + kRowGap,
+                                               display.width(), kKeyHeight);
     double width = layout.display.right() + kMargin;
-    double height = layout.keys.bottom() + kMargin;
+    double height = layout.navigation.bottom() + kMargin;
     if (model == VyDuoP) {
         layout.keypad = QRectF(layout.display.right() + kKeypadGap, layout.display.top(),
                                keypadWidth(), keypadHeight());
-        layout.lamps = QRectF(layout.keypad.left(), layout.keypad.bottom() + kKeypadToLamps,
-                              keypadWidth(), kLampRowHeight);
+        layout.lamps = QRectF(layout.keypad.left(),
+                              std::max(layout.navigation.top(), layout.keypad.bottom() + kRowGap),
+                              keypadWidth(), kKeyHeight);
         width = layout.keypad.right() + kMargin;
         height = std::max(height, layout.lamps.bottom() + kMargin);
     }
@@ -74,6 +90,26 @@ QRectF placed(const QRectF& natural, double scale, QPointF origin) {
     return natural.isNull() ? QRectF()
                             : QRectF(origin.x() + natural.x() * scale, origin.y() + natural.y() * scale,
                                      natural.width() * scale, natural.height() * scale);
+}
+
+// `count` keys of `width` centred in equal parts of `row`, `height` tall
+// from `top`.
+std::vector<QRectF> keysInRow(const QRectF& row, int count, double width, double top,
+                              double height) {
+    std::vector<QRectF> keys;
+    const double pitch = row.width() / count;
+    for (int i = 0; i < count; ++i) {
+        const double centreX = row.left() + pitch * (i + 0.5);
+        keys.emplace_back(centreX - width / 2, top, width, height);
+    }
+    return keys;
+}
+
+std::vector<QRectF> functionKeyRects(const PanelLayout& layout) {
+    const double s = layout.scale;
+    const double width = std::min(layout.keys.width() / kFunctionKeys * 0.72, 16.0 * s);
+    return keysInRow(layout.keys, kFunctionKeys, width, layout.keys.top() + kLedZone * s,
+                     kKeyHeight * s);
 }
 
 void paintHousing(QPainter& painter, const PanelLayout& layout) {
@@ -114,88 +150,79 @@ void paintHousing(QPainter& painter, const PanelLayout& layout) {
                      QString::fromStdString(panelModelName(layout.model)));
 }
 
-void paintKey(QPainter& painter, const QRectF& key, const QString& label, double scale) {
+// The caption's type size on `key`: as large as the key allows, smaller for a
+// long caption ("ENTER") rather than losing letters.
+int captionPixelSize(const QFont& base, const QRectF& key, const QString& caption) {
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(std::max(1, int(std::min(key.height() * 0.42, key.width() * 0.3))));
+    const double room = key.width() * 0.86;
+    const double wide = QFontMetricsF(font).horizontalAdvance(caption);
+    if (wide > room) return std::max(1, int(font.pixelSize() * room / wide));
+    return font.pixelSize();
+}
+
+void paintKey(QPainter& painter, const QRectF& key, const QString& caption, int pixelSize,
+              double scale, bool down) {
     QLinearGradient shade(key.topLeft(), key.bottomLeft());
-    shade.setColorAt(0, QColor(236, 238, 241));
-    shade.setColorAt(1, QColor(196, 200, 207));
-    painter.setPen(QPen(QColor(30, 32, 36), std::max(1.0, 0.3 * scale)));
+    shade.setColorAt(0, down ? QColor(168, 172, 180) : QColor(236, 238, 241));
+    shade.setColorAt(1, down ? QColor(200, 204, 211) : QColor(196, 200, 207));
+    painter.setPen(QPen(QColor(30, 32, 36), std::max(1.0, (down ? 0.5 : 0.3) * scale)));
     painter.setBrush(shade);
     painter.drawRoundedRect(key, 1.2 * scale, 1.2 * scale);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(std::max(1, int(std::min(key.height() * 0.42, key.width() * 0.3))));
+    font.setPixelSize(pixelSize);
     painter.setFont(font);
     painter.setPen(QColor(40, 44, 52));
-    painter.drawText(key, Qt::AlignCenter, label);
+    painter.drawText(down ? key.translated(0, 0.3 * scale) : key, Qt::AlignCenter, caption);
 }
 
-void paintLed(QPainter& painter, QPointF centre, double scale) {
-    const double radius = 1.3 * scale;
+void paintLed(QPainter& painter, const QRectF& led, double scale, bool lit) {
+    const QPointF centre = led.center();
+    const double radius = led.width() / 2;
+    if (lit) {
+        // A lit LED glows onto the face around it.
+        QRadialGradient halo(centre, radius * 2.4);
+        halo.setColorAt(0, QColor(255, 70, 50, 150));
+        halo.setColorAt(1, QColor(255, 70, 50, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(halo);
+        painter.drawEllipse(centre, radius * 2.4, radius * 2.4);
+    }
     QRadialGradient glow(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
-    glow.setColorAt(0, QColor(255, 150, 140));
-    glow.setColorAt(1, QColor(150, 20, 16));
+    glow.setColorAt(0, lit ? QColor(255, 214, 200) : QColor(104, 38, 36));
+    glow.setColorAt(1, lit ? QColor(236, 34, 22) : QColor(46, 12, 10));
     painter.setPen(QPen(QColor(30, 10, 10), std::max(1.0, 0.25 * scale)));
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
 }
 
-// Five keys F1..F5 in a row, each with its LED above it.
-void paintFunctionKeys(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    const double pitch = layout.keys.width() / kFunctionKeys;
-    const double keyWidth = std::min(pitch * 0.72, 16.0 * s);
-    for (int i = 0; i < kFunctionKeys; ++i) {
-        const double centreX = layout.keys.left() + pitch * (i + 0.5);
-        paintLed(painter, QPointF(centreX, layout.keys.top() + kLedZone * s / 2), s);
-        const QRectF key(centreX - keyWidth / 2, layout.keys.top() + kLedZone * s, keyWidth,
-                         kKeyHeight * s);
-        paintKey(painter, key, QStringLiteral("F%1").arg(i + 1), s);
+// An unlit lamp is dark glass; a lit one glows in the colour Annunciator
+// Setup shows for it. Its number stands under it.
+void paintLamp(QPainter& painter, const QRectF& lamp, int number, double scale, LampColour state) {
+    const QPointF centre = lamp.center();
+    const double radius = lamp.width() / 2;
+    QRadialGradient glass(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    if (state == LampColour::Off) {
+        glass.setColorAt(0, QColor(120, 124, 132));
+        glass.setColorAt(1, QColor(36, 38, 43));
+    } else {
+        const QColor lit = litColour(state);
+        glass.setColorAt(0, lit.lighter(170));
+        glass.setColorAt(1, lit.darker(130));
     }
-}
-
-void paintSetPointKeys(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    const double pitch = layout.keys.width() / double(kSetPointKeys.size());
-    const double keyWidth = std::min(pitch * 0.7, 20.0 * s);
-    for (std::size_t i = 0; i < kSetPointKeys.size(); ++i) {
-        const double centreX = layout.keys.left() + pitch * (double(i) + 0.5);
-        const QRectF key(centreX - keyWidth / 2, layout.keys.top(), keyWidth, kKeyHeight * s);
-        paintKey(painter, key, QString::fromUtf8(kSetPointKeys[i]), s);
-    }
-}
-
-void paintKeypad(QPainter& painter, const PanelLayout& layout) {
-    const double s = layout.scale;
-    for (int row = 0; row < kKeypadRows; ++row) {
-        for (int column = 0; column < kKeypadColumns; ++column) {
-            const QRectF key(layout.keypad.left() + column * (kKeypadKey + kKeypadSpacing) * s,
-                             layout.keypad.top() + row * (kKeypadKeyHeight + kKeypadSpacing) * s,
-                             kKeypadKey * s, kKeypadKeyHeight * s);
-            paintKey(painter, key,
-                     QString::fromUtf8(kKeypadLabels[std::size_t(row * kKeypadColumns + column)]), s);
-        }
-    }
-}
-
-// An unlit lamp is dark glass; a lit one glows in its colour.
-void paintLamps(QPainter& painter, const PanelLayout& layout, const PanelLights& lights) {
-    const double radius = lampRadius(layout);
-    for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
-        const QPointF centre = lampCentre(layout, lamp);
-        const LampColour state = lights.annunciator[std::size_t(lamp)];
-        QRadialGradient glass(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
-        if (state == LampColour::Off) {
-            glass.setColorAt(0, QColor(120, 124, 132));
-            glass.setColorAt(1, QColor(36, 38, 43));
-        } else {
-            const QColor lit = litColour(state);
-            glass.setColorAt(0, lit.lighter(170));
-            glass.setColorAt(1, lit.darker(130));
-        }
-        painter.setPen(QPen(QColor(20, 21, 24), std::max(1.0, 0.35 * layout.scale)));
-        painter.setBrush(glass);
-        painter.drawEllipse(centre, radius, radius);
-    }
+    painter.setPen(QPen(QColor(20, 21, 24), std::max(1.0, 0.35 * scale)));
+    painter.setBrush(glass);
+    painter.drawEllipse(centre, radius, radius);
+    QFont font = painter.font();
+    font.setBold(false);
+    font.setPixelSize(std::max(1, int(2.4 * scale)));
+    painter.setFont(font);
+    painter.setPen(QColor(206, 210, 216));
+    const QRectF caption(lamp.left() - radius, lamp.bottom() + 0.3 * scale, lamp.width() + 2 * radius,
+                         2.8 * scale);
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, QString::number(number));
 }
 
 std::string centred(const std::string& text, int width) {
@@ -220,6 +247,7 @@ PanelLayout panelLayout(PANEL_TYPE model, const QRectF& area) {
     layout.body = placed(natural.body, scale, origin);
     layout.display = placed(natural.display, scale, origin);
     layout.keys = placed(natural.keys, scale, origin);
+    layout.navigation = placed(natural.navigation, scale, origin);
     layout.keypad = placed(natural.keypad, scale, origin);
     layout.lamps = placed(natural.lamps, scale, origin);
     return layout;
@@ -242,13 +270,60 @@ std::optional<QRectF> hotSpotRect(const PanelLayout& layout, PanelArea area) {
     return std::nullopt;
 }
 
-QPointF lampCentre(const PanelLayout& layout, int lamp) {
-    const double pitch = layout.lamps.width() / kAnnunciatorLamps;
-    return QPointF(layout.lamps.left() + pitch * (lamp + 0.5), layout.lamps.center().y());
+std::vector<PanelKeyCap> keyCaps(const PanelLayout& layout) {
+    std::vector<PanelKeyCap> caps;
+    if (layout.body.isEmpty()) return caps;
+    const double s = layout.scale;
+    if (layout.model != VySP) {
+        const std::vector<QRectF> keys = functionKeyRects(layout);
+        for (int i = 0; i < kFunctionKeys; ++i) {
+            const QString name = QStringLiteral("F%1").arg(i + 1);
+            caps.push_back({name, name, keys[std::size_t(i)]});
+        }
+    }
+    const double width =
+        std::min(layout.navigation.width() / double(kNavigationKeys.size()) * 0.78, 20.0 * s);
+    const std::vector<QRectF> navigation = keysInRow(
+        layout.navigation, int(kNavigationKeys.size()), width, layout.navigation.top(), kKeyHeight * s);
+    for (std::size_t i = 0; i < kNavigationKeys.size(); ++i) {
+        caps.push_back({QString::fromLatin1(kNavigationKeys[i].name),
+                        QString::fromUtf8(kNavigationKeys[i].caption), navigation[i]});
+    }
+    if (layout.keypad.isNull()) return caps;
+    for (int row = 0; row < kKeypadRows; ++row) {
+        for (int column = 0; column < kKeypadColumns; ++column) {
+            const KeyLabel& label = kKeypadLabels[std::size_t(row * kKeypadColumns + column)];
+            const QRectF key(layout.keypad.left() + column * (kKeypadKey + kKeypadSpacing) * s,
+                             layout.keypad.top() + row * (kKeypadKeyHeight + kKeypadSpacing) * s,
+                             kKeypadKey * s, kKeypadKeyHeight * s);
+            caps.push_back({QString::fromLatin1(label.name), QString::fromUtf8(label.caption), key});
+        }
+    }
+    return caps;
 }
 
-double lampRadius(const PanelLayout& layout) {
-    return kLampRadius * layout.scale;
+std::vector<QRectF> ledRects(const PanelLayout& layout) {
+    std::vector<QRectF> leds;
+    if (layout.body.isEmpty() || layout.model == VySP) return leds;
+    const double radius = kLedRadius * layout.scale;
+    for (const QRectF& key : functionKeyRects(layout)) {
+        const QPointF centre(key.center().x(), layout.keys.top() + kLedZone * layout.scale / 2);
+        leds.emplace_back(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    }
+    return leds;
+}
+
+std::vector<QRectF> lampRects(const PanelLayout& layout) {
+    std::vector<QRectF> lamps;
+    if (layout.lamps.isNull()) return lamps;
+    const double pitch = layout.lamps.width() / kAnnunciatorLamps;
+    const double radius = std::min(pitch * 0.3, layout.lamps.height() * 0.3);
+    for (int i = 0; i < kAnnunciatorLamps; ++i) {
+        const QPointF centre(layout.lamps.left() + pitch * (i + 0.5),
+                             layout.lamps.top() + radius + 0.4 * layout.scale);
+        lamps.emplace_back(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    }
+    return lamps;
 }
 
 void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content,
@@ -259,13 +334,26 @@ void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayConte
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintHousing(painter, layout);
     paintDisplay(painter, layout.display, layout.model, content);
-    if (layout.model == VySP) {
-        paintSetPointKeys(painter, layout);
-    } else {
-        paintFunctionKeys(painter, layout);
+    const std::vector<QRectF> leds = ledRects(layout);
+    for (std::size_t i = 0; i < leds.size() && i < lights.ledsLit.size(); ++i) {
+        paintLed(painter, leds[i], layout.scale, lights.ledsLit[i]);
     }
-    if (!layout.keypad.isNull()) paintKeypad(painter, layout);
-    if (!layout.lamps.isNull()) paintLamps(painter, layout, lights);
+    // Keys of one row share one type size, the size its longest caption fits.
+    const std::vector<PanelKeyCap> keys = keyCaps(layout);
+    std::map<double, int> rowSize;
+    for (const PanelKeyCap& key : keys) {
+        const int size = captionPixelSize(painter.font(), key.rect, key.caption);
+        const auto [row, added] = rowSize.emplace(key.rect.top(), size);
+        if (!added) row->second = std::min(row->second, size);
+    }
+    for (const PanelKeyCap& key : keys) {
+        const bool down = !key.name.isEmpty() && lights.keysDown.contains(key.name);
+        paintKey(painter, key.rect, key.caption, rowSize[key.rect.top()], layout.scale, down);
+    }
+    const std::vector<QRectF> lamps = lampRects(layout);
+    for (std::size_t i = 0; i < lamps.size() && i < lights.lamps.size(); ++i) {
+        paintLamp(painter, lamps[i], int(i) + 1, layout.scale, lights.lamps[i]);
+    }
     painter.restore();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "display_painter.h"
 #include "lamp_colours.h"
@@ -26,9 +30,21 @@ struct PanelLayout {
     double scale = 0;  // pixels per millimetre of the real panel
     QRectF body;       // the housing
     QRectF display;
-    QRectF keys;    // five function keys with their LEDs; VySP: its scroll and enter keys
+    QRectF keys;    // five function keys with their LEDs; VySP: its navigation keys
+    // UP, DOWN, BACK and ENTER: a row under the function keys on the text
+    // models; on VySP the same rectangle as `keys`.
+    QRectF navigation;
     QRectF keypad;  // VyDuoP only; empty otherwise
-    QRectF lamps;   // VyDuoP's three annunciator lamps, in a row under the keypad
+    QRectF lamps;   // VyDuoP's three annunciator lamps, under the keypad; empty otherwise
+};
+
+// A key drawn on the panel: its name as the panel runtime and scripts name
+// keys ("F1", "UP", "BACK", "CLR", "7", "."; empty for a key that has no
+// function), the caption printed on it and where it lies.
+struct PanelKeyCap {
+    QString name;
+    QString caption;
+    QRectF rect;
 };
 
 // Size of the housing of `model` in millimetres.
@@ -40,12 +56,24 @@ PanelLayout panelLayout(PANEL_TYPE model, const QRectF& area);
 // region takes in the annunciator lamps under it.
 std::optional<QRectF> hotSpotRect(const PanelLayout& layout, PanelArea area);
 
-// The centre of annunciator lamp `lamp` (0 to 2) and its radius.
-QPointF lampCentre(const PanelLayout& layout, int lamp);
-double lampRadius(const PanelLayout& layout);
+// Every key of the layout's model, in the order: function keys, navigation
+// keys, keypad row by row.
+std::vector<PanelKeyCap> keyCaps(const PanelLayout& layout);
+// LED 1..5 over F1..F5 (none on VySP) and lamp 1..3 (VyDuoP only).
+std::vector<QRectF> ledRects(const PanelLayout& layout);
+std::vector<QRectF> lampRects(const PanelLayout& layout);
+
+// What changes on a running panel: which LEDs are lit, the lamps' colours
+// and the keys held down (by name). The defaults are a sample picture's, as
+// the main screen shows it: LEDs lit, lamps off, no key down.
+struct PanelLights {
+    std::array<bool, 5> ledsLit{true, true, true, true, true};
+    std::array<LampColour, kAnnunciatorLamps> lamps{};
+    QStringList keysDown;
+};
 
 // The whole panel: housing, display (through paintDisplay), keys and LEDs,
-// keypad and annunciator lamps (as `lights` says).
+// keypad and lamps, lit as `lights` says.
 void paintPanel(QPainter& painter, const PanelLayout& layout, const DisplayContent& content,
                 const PanelLights& lights = {});
 

@@ -40,8 +40,8 @@ void PanelPictureWidget::setContent(DisplayContent content) {
     update();
 }
 
-void PanelPictureWidget::setLights(const PanelLights& lights) {
-    lights_ = lights;
+void PanelPictureWidget::setLights(PanelLights lights) {
+    lights_ = std::move(lights);
     update();
 }
 

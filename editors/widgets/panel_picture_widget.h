@@ -17,8 +17,10 @@ class PanelPictureWidget : public QWidget {
     void setModel(PANEL_TYPE model);
     PANEL_TYPE model() const { return model_; }
     void setContent(DisplayContent content);
-    // What the lamps show (all off until told).
-    void setLights(const PanelLights& lights);
+    const DisplayContent& content() const { return content_; }
+    // LEDs, lamps and keys held down, as a running panel shows them (the
+    // sample's until told).
+    void setLights(PanelLights lights);
     const PanelLights& lights() const { return lights_; }
     // The layout as last drawn (or as it would be drawn at the current size).
     PanelLayout currentLayout() const;

@@ -17,6 +17,9 @@ std::uint8_t segmentsOf(char glyph) {
     };
     if (glyph >= '0' && glyph <= '9') return digits[static_cast<std::size_t>(glyph - '0')];
     if (glyph == '-') return 1u << G;
+    // A value too long for the digits, and a code that is no number.
+    if (glyph == '*') return (1u << A) | (1u << G) | (1u << D);
+    if (glyph == '?') return (1u << A) | (1u << B) | (1u << G) | (1u << E);
     return 0;
 }
 

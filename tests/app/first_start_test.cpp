@@ -18,6 +18,7 @@
 #include "app_test_support.h"
 #include "common/settings_store.h"
 #include "screen_grab.h"
+#include "sequence_projects.h"
 
 namespace kalvo::test {
 namespace {
@@ -92,6 +93,36 @@ TEST_F(FirstStartTest, TheMainWindowShowsANewProjectsMainScreenWholeOrIsMaximise
         EXPECT_TRUE(inside.contains(where)) << name << " at " << where.y() << "+"
                                             << where.height() << " in " << inside.height();
         EXPECT_TRUE(button->isVisible()) << name;
+    }
+}
+
+// Whatever model a project has, its main screen shows whole in the window
+// the first start made: the navigation row and the lamps make some pictures
+// taller and wider than a new project's.
+TEST_F(FirstStartTest, EveryModelsMainScreenShowsWholeInTheFirstWindow) {
+    const ScreenUnderTest expected = screenUnderTest();
+    if (!expected.whole) GTEST_SKIP() << "the window is maximised on this screen";
+    ScriptedInteraction ui;  // "Create Project" cancelled
+    RunningApp app(ui);
+    app::CMainFrame& frame = *app->mainFrame();
+    ASSERT_TRUE(waitUntil([&] { return frame.isVisible(); }));
+    for (PANEL_TYPE model : kAllModels) {
+        const std::string name = panelModelName(model);
+        SCOPED_TRACE(name);
+        const std::string path = workPath(name + ".kvx");
+        saveTypicalProject(path, model, "Orvane");
+        app->openRecent(path);
+        app::CChildFrame* child = frame.activeProject();
+        ASSERT_NE(child, nullptr) << shownTexts(ui);
+        ASSERT_TRUE(waitUntil([child] { return child->isMaximized(); }, 5000));
+        QTest::qWait(20);
+        grabScreen(&frame, QString::fromStdString("first-window-" + name + "-") +
+                               QString::number(expected.physical.width()));
+        auto* scroller = qobject_cast<QScrollArea*>(child->widget());
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+        child->close();
     }
 }
 

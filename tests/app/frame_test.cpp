@@ -109,7 +109,7 @@ TEST_F(FrameTest, CreateProjectWritesTheFileAtOnceAndOpensItsWindowMaximised) {
               (QStringList{"&Undo", "&Redo", "&Find in Project..."}));
     EXPECT_EQ(entryTexts(menuTitled(frame, "&Panel")),
               (QStringList{"&Write to Panel", "Rea&d from Panel", "&Verify", "&Clear Memory",
-                           "&Information", "&Upgrade Firmware"}));
+                           "&Information", "&Upgrade Firmware", "&Test Run"}));
     EXPECT_EQ((*app)->recentFiles().paths().front(), workPath("plant.kvx"));
     EXPECT_TRUE(ui_.texts().empty()) << shownTexts(ui_);
 }

@@ -31,6 +31,7 @@
 #include "model/project.h"
 #include "read_only_look.h"
 #include "screen_grab.h"
+#include "sequence_projects.h"
 #include "staged_help.h"
 
 namespace kalvo::test {

@@ -281,15 +281,17 @@ TEST_F(MainScreenLayoutTest, TheAnnunciatorArrowPointsAtTheLampsUnderTheKeypad) 
 
     const auto tip = arrows->tipOf(button("annunciatorButton"));
     ASSERT_TRUE(tip.has_value());
-    const QPointF middle = lampCentre(layout, 1) + picture->mapTo(view.get(), QPoint(0, 0));
-    const double radius = lampRadius(layout);
+    const std::vector<QRectF> lamps = lampRects(layout);
+    ASSERT_EQ(lamps.size(), std::size_t(kAnnunciatorLamps));
+    const QPointF middle = lamps[1].center() + picture->mapTo(view.get(), QPoint(0, 0));
+    const double radius = lamps[1].width() / 2;
     EXPECT_NEAR(tip->x(), middle.x(), 1.0);
     EXPECT_GT(tip->y(), middle.y() + radius - 1);
     EXPECT_LT(tip->y(), middle.y() + radius + 2 * radius) << "just below the lamp";
 
     const QRect keypadSpot(hotSpot("keypadHotSpot")->geometry());
-    for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
-        EXPECT_TRUE(keypadSpot.contains(lampCentre(layout, lamp).toPoint())) << lamp;
+    for (const QRectF& lamp : lamps) {
+        EXPECT_TRUE(keypadSpot.contains(lamp.toAlignedRect()));
     }
 
     // The other models have no lamps, and the arrow goes with the button.

@@ -54,45 +54,90 @@ TEST(PanelPictureTest, EachModelHasTheHotSpotsOfItsParts) {
     }
 }
 
-// VyDuoP's three annunciator lamps sit in a row under the keypad, on the
-// housing; they show off until told otherwise, then each its own colour.
+TEST(PanelPictureTest, EachModelHasItsKeysLedsAndLampsApart) {
+    const struct {
+        PANEL_TYPE model;
+        int keys;  // named keys: F1..F5, the four navigation keys, the keypad
+        std::size_t leds;
+        std::size_t lamps;
+    } cases[] = {
+        {VyDuo, 9, 5, 0}, {VyDuoL, 9, 5, 0}, {VyDuoP, 9 + 15, 5, 3}, {VyQuad, 9, 5, 0},
+        {VySP, 4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(panelModelName(c.model));
+        const PanelLayout layout = panelLayout(c.model, QRectF(0, 0, 800, 500));
+        const std::vector<PanelKeyCap> keys = keyCaps(layout);
+        std::vector<QRectF> parts = ledRects(layout);
+        const std::vector<QRectF> lamps = lampRects(layout);
+        EXPECT_EQ(parts.size(), c.leds);
+        EXPECT_EQ(lamps.size(), c.lamps);
+        EXPECT_EQ(layout.lamps.isNull(), c.lamps == 0);
+        parts.insert(parts.end(), lamps.begin(), lamps.end());
+        QStringList names;
+        for (const PanelKeyCap& key : keys) {
+            parts.push_back(key.rect);
+            if (!key.name.isEmpty()) names.append(key.name);
+        }
+        EXPECT_EQ(names.size(), c.keys);
+        for (const char* navigation : {"UP", "DOWN", "BACK", "ENTER"}) {
+            EXPECT_TRUE(names.contains(navigation)) << navigation;
+        }
+        EXPECT_EQ(names.contains("F1"), c.model != VySP);
+        EXPECT_EQ(names.contains("CLR"), c.model == VyDuoP);
+        // Every part on the housing, off the display, and none on another.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(layout.body.contains(parts[i])) << i;
+            EXPECT_FALSE(parts[i].intersects(layout.display)) << i;
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " and " << j;
+            }
+        }
+        // The lamps lie in a row under the keypad.
+        if (!layout.lamps.isNull()) {
+            EXPECT_TRUE(layout.body.contains(layout.lamps));
+            EXPECT_GE(layout.lamps.top(), layout.keypad.bottom());
+            for (const QRectF& lamp : lamps) {
+                EXPECT_TRUE(layout.lamps.contains(lamp));
+                EXPECT_DOUBLE_EQ(lamp.center().y(), lamps.front().center().y());
+            }
+        }
+    }
+}
+
+// The colour at the centre of `rect` once `lights` are painted.
+QColor paintedAt(const PanelLayout& layout, const PanelLights& lights, const QRectF& rect) {
+    QImage image(800, 500, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPanel(painter, layout, sampleContent(layout.model), lights);
+    painter.end();
+    return image.pixelColor(rect.center().toPoint());
+}
+
+// VyDuoP's three annunciator lamps show off (dark, grey glass) until told
+// otherwise, then each its own colour.
 TEST(PanelPictureTest, TheAnnunciatorLampsShowWhatThePainterIsTold) {
     test::guiApplication();
-    const PanelLayout layout = panelLayout(VyDuoP, QRectF(0, 0, 600, 400));
-    ASSERT_FALSE(layout.lamps.isEmpty());
-    EXPECT_TRUE(layout.body.contains(layout.lamps));
-    EXPECT_GE(layout.lamps.top(), layout.keypad.bottom());
-    for (PANEL_TYPE other : {VyDuo, VyDuoL, VyQuad, VySP}) {
-        EXPECT_TRUE(panelLayout(other, QRectF(0, 0, 600, 400)).lamps.isNull()) << int(other);
-    }
+    const PanelLayout layout = panelLayout(VyDuoP, QRectF(0, 0, 800, 500));
+    const std::vector<QRectF> lamps = lampRects(layout);
+    ASSERT_EQ(lamps.size(), std::size_t(kAnnunciatorLamps));
 
-    const auto drawn = [&](const PanelLights& lights) {
-        QImage image(600, 400, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        if (lights.annunciator == PanelLights{}.annunciator) {
-            paintPanel(painter, layout, sampleContent(VyDuoP));  // as the main screen draws it
-        } else {
-            paintPanel(painter, layout, sampleContent(VyDuoP), lights);
-        }
-        painter.end();
-        std::array<QColor, kAnnunciatorLamps> colours;
-        for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
-            colours[std::size_t(lamp)] = image.pixelColor(lampCentre(layout, lamp).toPoint());
-        }
-        return colours;
-    };
     const auto looksLike = [](const QColor& c, LampColour state) {
+        const int highest = std::max({c.red(), c.green(), c.blue()});
+        const int lowest = std::min({c.red(), c.green(), c.blue()});
         switch (state) {
-            case LampColour::Off:  // dark glass
-                return std::max({c.red(), c.green(), c.blue()}) < 150 &&
-                       std::abs(c.red() - c.blue()) < 30;
+            case LampColour::Off:  // dark glass, no colour standing out
+                return highest < 150 && highest - lowest < 30;
             case LampColour::Red:
-                return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+                return c.red() > c.green() + 80 && c.red() > c.blue() + 80 &&
+                       c.red() > 2 * c.green();
             case LampColour::Amber:
-                return c.red() > c.blue() + 80 && c.green() > c.blue() + 50 && c.red() >= c.green();
+                return c.red() > c.blue() + 100 && c.green() > c.blue() + 60 &&
+                       c.red() >= c.green();
             case LampColour::Green:
-                return c.green() > c.red() + 50 && c.green() > c.blue() + 30;
+                return c.green() > c.red() + 50 && c.green() > c.blue() + 30 &&
+                       c.green() > 2 * c.red();
         }
         return false;
     };
@@ -103,14 +148,40 @@ TEST(PanelPictureTest, TheAnnunciatorLampsShowWhatThePainterIsTold) {
         {LampColour::Amber, LampColour::Amber, LampColour::Off},
     };
     for (const auto& states : cases) {
-        const auto colours = drawn(PanelLights{states});
+        PanelLights lights;
+        lights.lamps = states;
         for (int lamp = 0; lamp < kAnnunciatorLamps; ++lamp) {
-            const QColor& c = colours[std::size_t(lamp)];
+            const QColor c = paintedAt(layout, lights, lamps[std::size_t(lamp)]);
             EXPECT_TRUE(looksLike(c, states[std::size_t(lamp)]))
                 << "lamp " << lamp + 1 << " state " << int(states[std::size_t(lamp)]) << " drawn "
                 << c.name().toStdString();
         }
     }
+    // The main screen's picture, drawn without lights, shows them off.
+    QImage image(800, 500, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPanel(painter, layout, sampleContent(VyDuoP));
+    painter.end();
+    for (const QRectF& lamp : lamps) {
+        EXPECT_TRUE(looksLike(image.pixelColor(lamp.center().toPoint()), LampColour::Off));
+    }
+}
+
+TEST(PanelPictureTest, LedsAndKeysAreDrawnAsTheyAreLit) {
+    test::guiApplication();
+    const PanelLayout layout = panelLayout(VyDuoP, QRectF(0, 0, 800, 500));
+    PanelLights lights;
+    lights.ledsLit = {true, false, true, false, true};
+    const auto leds = ledRects(layout);
+    EXPECT_GT(paintedAt(layout, lights, leds[0]).lightness(),
+              paintedAt(layout, lights, leds[1]).lightness() + 60);
+    // A key held down is drawn darker than when it is up.
+    const PanelKeyCap f1 = keyCaps(layout).front();
+    lights.keysDown = {"F1"};
+    const QPointF face = f1.rect.topLeft() + QPointF(f1.rect.width() * 0.15, f1.rect.height() * 0.2);
+    EXPECT_LT(paintedAt(layout, lights, QRectF(face, QSizeF(1, 1))).lightness(),
+              paintedAt(layout, PanelLights{}, QRectF(face, QSizeF(1, 1))).lightness());
 }
 
 TEST(PanelPictureTest, ThePanelFitsItsAreaWithItsProportions) {
