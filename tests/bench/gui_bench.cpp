@@ -37,6 +37,7 @@
 #include "model/project_file.h"
 #include "plchost/project_search.h"
 #include "bench_figures.h"
+#include "bench_program.h"
 #include "peak_memory.h"
 #include "plchost/driver_catalog.h"
 
@@ -288,25 +289,10 @@ int run(int argc, char** argv) {
                 starts.allVisible ? "yes" : "NO", starts.drivers);
 
     ScriptedInteraction ui;  // "Create Project" cancelled
-    app::CKalvoApp::Options options;
-    options.splash = false;
-    options.ui = &ui;
-    app::CKalvoApp kalvo({}, options);
-    kalvo.initInstance();
-    kalvo.mainFrame()->resize(1280, 900);
-
-    const DriverEntry* orvane = kalvo.drivers().find(1, 9);
-    if (!orvane) {
-        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", KALVO_BENCH_STAGE_DIR);
-        return 1;
-    }
+    const std::unique_ptr<app::CKalvoApp> started = startProgram(ui);
+    app::CKalvoApp& kalvo = *started;
     const std::string path = QDir(settings.path()).filePath("maximal.kvx").toStdString();
-    {
-        ProjectDocument source(ui, nullptr);
-        fillMaximalProject(*source.project(), orvane->name, orvane->path, orvane->mfgCode,
-                           orvane->modelCode);
-        if (!source.save(path)) return 1;
-    }
+    if (!saveMaximalOrvaneProject(kalvo, ui, path)) return 1;
 
     std::vector<double> opens;
     for (int i = 0; i < kOpenRuns; ++i) {

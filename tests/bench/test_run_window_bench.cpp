@@ -29,6 +29,7 @@
 #include "app/testrun/test_run_window.h"
 #include "app/testrun/test_run_windows.h"
 #include "bench_figures.h"
+#include "bench_program.h"
 #include "common/install_paths.h"
 #include "common/scripted_interaction.h"
 #include "maximal_project.h"
@@ -64,25 +65,10 @@ int run(int argc, char** argv) {
     InstallPaths::setOverride(KALVO_BENCH_STAGE_DIR);
 
     ScriptedInteraction ui;  // "Create Project" cancelled
-    app::CKalvoApp::Options options;
-    options.splash = false;
-    options.ui = &ui;
-    app::CKalvoApp kalvo({}, options);
-    kalvo.initInstance();
-    kalvo.mainFrame()->resize(1280, 900);
-
-    const DriverEntry* orvane = kalvo.drivers().find(1, 9);
-    if (!orvane) {
-        std::fprintf(stderr, "no Orvane plug-in in %s/dll\n", KALVO_BENCH_STAGE_DIR);
-        return 1;
-    }
+    const std::unique_ptr<app::CKalvoApp> started = startProgram(ui);
+    app::CKalvoApp& kalvo = *started;
     const std::string path = QDir(settings.path()).filePath("maximal.kvx").toStdString();
-    {
-        ProjectDocument source(ui, nullptr);
-        fillMaximalProject(*source.project(), orvane->name, orvane->path, orvane->mfgCode,
-                           orvane->modelCode);
-        if (!source.save(path)) return 1;
-    }
+    if (!saveMaximalOrvaneProject(kalvo, ui, path)) return 1;
     app::CChildFrame* child = kalvo.documents().openDocument(path);
     if (!child) {
         std::fprintf(stderr, "the project did not open\n");
