@@ -8,6 +8,8 @@
 
 #include "app/document/child_frame.h"
 #include "app/document/kalvo_doc.h"
+#include "app/frame/frame_actions.h"
+#include "app/frame/main_frame.h"
 #include "common/install_paths.h"
 #include "gui_application.h"
 #include "model/project.h"
@@ -34,6 +36,27 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
     QDir::setCurrent(previousFolder_);
+}
+
+void StartedAppTest::SetUp() {
+    AppTest::SetUp();
+    app_ = std::make_unique<RunningApp>(ui_);
+    ui_.clear();
+}
+
+void StartedAppTest::TearDown() {
+    app_.reset();
+    AppTest::TearDown();
+}
+
+app::CMainFrame& StartedAppTest::frame() { return *(*app_)->mainFrame(); }
+
+app::CChildFrame& StartedAppTest::open(const std::string& path) {
+    ui_.queueFile(path);
+    frame().actions().fileOpen->trigger();
+    EXPECT_FALSE(frame().projectWindows().empty()) << shownTexts(ui_);
+    ui_.clear();
+    return *frame().projectWindows().back();
 }
 
 std::string AppTest::workPath(const std::string& name) const {

@@ -22,6 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace kalvo::app {
 class CChildFrame;
+class CMainFrame;
 }
 
 namespace kalvo::test {
@@ -51,6 +52,21 @@ class RunningApp {
 
   private:
     std::unique_ptr<app::CKalvoApp> app_;
+};
+
+// The program started for each test, "Create Project" cancelled (and
+// forgotten by the script), to be driven through its main window.
+class StartedAppTest : public AppTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    app::CMainFrame& frame();
+    // File Open of `path` through the menu: its project window.
+    app::CChildFrame& open(const std::string& path);
+
+    ScriptedInteraction ui_;
+    std::unique_ptr<RunningApp> app_;
 };
 
 // Waits, the event loop running, until `done` holds; false on time-out.

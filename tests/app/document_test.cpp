@@ -24,26 +24,14 @@ using app::CMainFrame;
 
 constexpr char kZ002[] = "Error Z002: You are trying to read from an invalid file";
 
-class DocumentTest : public AppTest {
+class DocumentTest : public StartedAppTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app_ = std::make_unique<RunningApp>(ui_);  // "Create Project" cancelled
-        ui_.clear();
-    }
-    void TearDown() override {
-        app_.reset();
-        AppTest::TearDown();
-    }
-    CMainFrame& frame() { return *(*app_)->mainFrame(); }
     // File Open of `path` through the menu.
     void openThroughMenu(const std::string& path) {
         ui_.queueFile(path);
         frame().actions().fileOpen->trigger();
     }
 
-    ScriptedInteraction ui_;
-    std::unique_ptr<RunningApp> app_;
 };
 
 TEST_F(DocumentTest, AnInvalidFileIsRefusedWithZ002Once) {

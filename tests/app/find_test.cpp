@@ -35,26 +35,8 @@ using app::CChildFrame;
 using app::CMainFrame;
 using app::FindWindow;
 
-class FindTest : public AppTest {
+class FindTest : public StartedAppTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app_ = std::make_unique<RunningApp>(ui_);  // "Create Project" cancelled
-        ui_.clear();
-    }
-    void TearDown() override {
-        app_.reset();
-        AppTest::TearDown();
-    }
-
-    CMainFrame& frame() { return *(*app_)->mainFrame(); }
-    CChildFrame& open(const std::string& path) {
-        ui_.queueFile(path);
-        frame().actions().fileOpen->trigger();
-        EXPECT_FALSE(frame().projectWindows().empty()) << shownTexts(ui_);
-        ui_.clear();
-        return *frame().projectWindows().back();
-    }
     // The Find window as Ctrl+F brings it up, `text` typed into its field.
     FindWindow& find(const QString& text) {
         frame().activateWindow();
@@ -95,8 +77,6 @@ class FindTest : public AppTest {
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at);
     }
 
-    ScriptedInteraction ui_;
-    std::unique_ptr<RunningApp> app_;
 };
 
 TEST_F(FindTest, CtrlFShowsEveryPlaceOfAnAddressInAnySpelling) {

@@ -48,31 +48,14 @@ void typeAddress(editors::AddressField& field, const QString& text) {
     edit->setText(text);
 }
 
-class UndoTest : public AppTest {
+class UndoTest : public StartedAppTest {
   public:
-    void SetUp() override {
-        AppTest::SetUp();
-        app_ = std::make_unique<RunningApp>(ui_);  // "Create Project" cancelled
-        ui_.clear();
-    }
-    void TearDown() override {
-        app_.reset();
-        AppTest::TearDown();
-    }
-
-    CMainFrame& frame() { return *(*app_)->mainFrame(); }
+    using StartedAppTest::frame;
     ScriptedInteraction& ui() { return ui_; }
     std::string workPathFor(const std::string& name) const { return workPath(name); }
     QAction* undo() { return frame().editMenu()->undoAction(); }
     QAction* redo() { return frame().editMenu()->redoAction(); }
 
-    CChildFrame& open(const std::string& path) {
-        ui_.queueFile(path);
-        frame().actions().fileOpen->trigger();
-        EXPECT_FALSE(frame().projectWindows().empty()) << shownTexts(ui_);
-        ui_.clear();
-        return *frame().projectWindows().back();
-    }
     static CKalvoView& screen(CChildFrame& child) {
         return *static_cast<CKalvoView*>(child.view()->widget());
     }
@@ -101,10 +84,6 @@ class UndoTest : public AppTest {
         }
         ADD_FAILURE() << stem << " is not in the list";
     }
-
-  protected:
-    ScriptedInteraction ui_;
-    std::unique_ptr<RunningApp> app_;
 };
 
 // One kind of step: the project it starts from and what the user does.
