@@ -15,14 +15,6 @@ namespace {
 constexpr std::int32_t kBinaryWord = 1;
 constexpr std::int32_t kBcdWord = 0;
 
-TVyMessage& addMessage(TVyPanel& panel, std::int32_t number, std::string text, bool plc) {
-    TVyMessage& message = panel.addMessage();
-    message.setNumber(number);
-    message.setText(std::move(text));
-    message.setPlcMessage(plc);
-    return message;
-}
-
 // Cycles through the PLC's addresses; the same address may well serve twice.
 class AddressSource {
   public:
@@ -72,6 +64,14 @@ void addSetPointValue(TVyPanel& panel, std::int32_t number, AddressSource& addre
 }
 
 }  // namespace
+
+TVyMessage& addMessage(TVyPanel& panel, std::int32_t number, std::string text, bool plc) {
+    TVyMessage& message = panel.addMessage();
+    message.setNumber(number);
+    message.setText(std::move(text));
+    message.setPlcMessage(plc);
+    return message;
+}
 
 const std::vector<TestPlc>& testPlcs() {
     static const std::vector<TestPlc> plcs{

@@ -61,6 +61,9 @@ class TestProjects {
     ModelPlcServices services_;
 };
 
+// A message numbered `number` added to `panel`, a PLC message or a local one.
+TVyMessage& addMessage(TVyPanel& panel, std::int32_t number, std::string text, bool plc);
+
 // `tag` takes `text`; fails the test when the plug-in refuses it.
 void assignAddress(TVyTag& tag, const std::string& text, std::int32_t valueKind = 1);
 

@@ -13,17 +13,6 @@
 #include "sequence_projects.h"
 
 namespace kalvo::test {
-namespace {
-
-TVyMessage& addMessage(TVyPanel& panel, std::int32_t number, std::string text, bool plc) {
-    TVyMessage& message = panel.addMessage();
-    message.setNumber(number);
-    message.setText(std::move(text));
-    message.setPlcMessage(plc);
-    return message;
-}
-
-}  // namespace
 
 void saveKeysProject(const std::string& path, PANEL_TYPE model) {
     TestProjects projects(stageDir());
