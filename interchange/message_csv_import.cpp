@@ -159,12 +159,12 @@ class Merge {
         for (const Entry& entry : local_) {
             messages.emplace_back(panel, *entry.message).setNumber(number--);
         }
+        // Read while the entries still point at live messages.
+        const std::int32_t firstLocal =
+            panel.isSetPointModel() ? (plc_.empty() ? 0 : plc_.front().message->number())
+                                    : highestPlcNumber() + 1;
         panel.messages() = std::move(messages);
-        if (panel.isSetPointModel()) {
-            panel.setFirstLocalMessageNumber(plc_.empty() ? 0 : plc_.front().message->number());
-        } else {
-            panel.setFirstLocalMessageNumber(highestPlcNumber() + 1);
-        }
+        panel.setFirstLocalMessageNumber(firstLocal);
     }
 
   private:
