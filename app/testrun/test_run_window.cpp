@@ -96,17 +96,14 @@ TestRunWindow::TestRunWindow(CKalvoDoc& document, UserInteraction& ui, QWidget* 
     beepTimer_.setInterval(kBeepMilliseconds);
     connect(&beepTimer_, &QTimer::timeout, this, [this] { beep_->setEnabled(false); });
 
-    // Every change of the project reaches the document as "modified" (an
-    // editor's OK, a model or PLC change); Read from Panel replaces it. A save
-    // marks it unmodified without changing it, a step back to the saved
-    // state changes it. Undo and Redo between unsaved steps change the
-    // project and leave it modified.
-    connect(&document, &CKalvoDoc::modifiedChanged, this, [this](bool modified) {
-        if (modified || !runsCurrentProject()) documentChanged();
-    });
-    connect(&document, &CKalvoDoc::projectChanged, this, [this] {
+    // The run follows the project itself: every step, Undo and Redo say
+    // "changed"; a save says "unmodified" without changing it, which the
+    // comparison tells apart.
+    const auto followProject = [this] {
         if (!runsCurrentProject()) documentChanged();
-    });
+    };
+    connect(&document, &CKalvoDoc::projectChanged, this, followProject);
+    connect(&document, &CKalvoDoc::modifiedChanged, this, followProject);
     connect(&document, &CKalvoDoc::projectReplaced, this, &TestRunWindow::documentChanged);
     connect(&document, &CKalvoDoc::titleChanged, this, &TestRunWindow::updateTitle);
     // The project closed: so does its test run.
