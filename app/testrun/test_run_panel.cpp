@@ -9,6 +9,7 @@
 #include "app/interaction/program_text.h"
 #include "app/testrun/panel_key_map.h"
 #include "app/testrun/test_run_texts.h"
+#include "editors/widgets/readable_text.h"
 
 namespace kalvo::app {
 namespace {
@@ -298,7 +299,9 @@ void TestRunPanel::paintEvent(QPaintEvent* event) {
     PanelPictureWidget::paintEvent(event);
     if (!stopped_.isEmpty()) {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        // Why the run stopped is worth reading: greyed, but at body-text contrast.
+        painter.setPen(editors::readableGrey(palette().color(QPalette::WindowText),
+                                             palette().color(QPalette::Window)));
         painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
                          stopped_);
     }
